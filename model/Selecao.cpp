@@ -1,0 +1,6 @@
+#include "model/Selecao.h"
+
+void TSelecao::clear()
+{
+    *this = TSelecao();
+}
