@@ -1,0 +1,96 @@
+#include "model/Clock.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QCoreApplication* app()
+{
+    static int argc = 1;
+    static char name[] = "test_model";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* a = QCoreApplication::instance() ? QCoreApplication::instance()
+                                                              : new QCoreApplication(argc, argv);
+    return a;
+}
+
+QCoro::Task<> sequence(QStringList& log)
+{
+    log << QStringLiteral("a");
+    co_await TClock::instance().pause(1000);
+    log << QStringLiteral("b");
+    co_await TClock::instance().pause(200);
+    log << QStringLiteral("c");
+}
+
+TEST(TestClock, InstantRecordsPausesInOrder)
+{
+    app();
+    TestClock clock(TestClock::Mode::Instant);
+    ScopedClock scope(&clock);
+    QStringList log;
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+        co_await sequence(log);
+        done = true;
+    };
+    auto task = run();
+    for (int i = 0; i < 50 && !done; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_EQ(clock.pauses(), (QList<int>{1000, 200}));
+    EXPECT_EQ(clock.nowMs(), 1200);
+}
+
+TEST(TestClock, ManualFiresOnlyWhenDue)
+{
+    app();
+    TestClock clock(TestClock::Mode::Manual);
+    QStringList fired;
+    QObject ctx;
+    clock.after(50, &ctx, [&] { fired << QStringLiteral("50"); });
+    clock.after(20, nullptr, [&] { fired << QStringLiteral("20"); });
+    clock.after(50, nullptr, [&] { fired << QStringLiteral("50b"); });
+    clock.advance(19);
+    EXPECT_TRUE(fired.isEmpty());
+    clock.advance(1);
+    EXPECT_EQ(fired, QStringList{QStringLiteral("20")});
+    clock.advance(100);
+    EXPECT_EQ(fired, (QStringList{QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("50b")}));
+    EXPECT_EQ(clock.pendingCount(), 0);
+}
+
+TEST(TestClock, ManualSkipsCallbacksOfDestroyedContext)
+{
+    app();
+    TestClock clock(TestClock::Mode::Manual);
+    int calls = 0;
+    {
+        QObject ctx;
+        clock.after(10, &ctx, [&] { ++calls; });
+    }
+    clock.advance(10);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(RealClock, AfterFiresOnTheEventLoop)
+{
+    app();
+    RealClock clock;
+    QEventLoop loop;
+    bool fired = false;
+    clock.after(1, nullptr, [&] {
+        fired = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(fired);
+}
+
+} // namespace
