@@ -28,6 +28,12 @@ public:
     QUrl server() const { return server_; }
     void setServer(const QUrl& server);
     QUrl wsdlUrl() const;
+    // "<server>/orviksistema/research/webservice.php".
+    QUrl serviceUrl() const;
+    // Another WSDL address (empty: the server's own).
+    void setWsdlUrl(const QUrl& wsdl);
+    // A fixed endpoint: no WSDL is read until resetEndpoint().
+    void setEndpoint(const QUrl& endpoint) { endpoint_ = endpoint; }
     // Endpoint learned from the WSDL (empty until learned).
     QUrl endpoint() const { return endpoint_; }
     // Forget the endpoint: the next call fetches the WSDL again (each login does).
@@ -62,6 +68,7 @@ private:
 
     QUrl server_;
     QUrl endpoint_;
+    QUrl wsdlOverride_;
     QString caFile_;
     std::chrono::milliseconds timeout_{30000};
     const TLoginState* login_ = nullptr;

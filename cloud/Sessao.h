@@ -5,6 +5,7 @@
 
 #include "cloud/CloudError.h"
 #include "cloud/HTTPRIO.h"
+#include "cloud/ProcessamentoDoXML.h"
 #include "model/EstruturaDeDados.h"
 #include "model/Rio.h"
 #include "model/Selecao.h"
@@ -27,6 +28,7 @@ public:
     TLoginState login; // Nome_Usuario, Senha_Usuario, Id_Usuario
     TSelecao sel;      // current_/old_ refs incl. current_bancodados
     TImageListIcon imageList, imageListCortina;
+    TXMLDocument XMLDocument1; // shared by every table import
 
     // Messages shown by the login and registration pages.
     static const QString msgLoginInvalido;      // "Usuário ou Senha Inválido"
@@ -67,6 +69,9 @@ public:
 
     // True while a service call of this session is running.
     bool ocupado() const { return busy_ > 0; }
+    // Wait-box text of the running call: "Comunicando com o servidor. Aguarde."
+    // for loads, "Salvando no servidor. Aguarde." for saves.
+    QString textoAguarde() const { return texto_; }
 
 signals:
     void limparWizard();        // step 2 of send_login, before the new database
@@ -77,4 +82,5 @@ private:
     class Busy;
     std::unique_ptr<THTTPRIO> rio_;
     int busy_ = 0;
+    QString texto_;
 };

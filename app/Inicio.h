@@ -1,0 +1,24 @@
+// Start-up of the desktop program: settings, splash, the windows in their
+// order, the event loop.
+#pragma once
+
+#include <QStringList>
+
+class TMainEstrutura;
+
+namespace Inicio {
+
+// Settings from the command line and the ORVIK_ variables (the recognised
+// options are removed from args).
+void carregarConfiguracao(QStringList& args);
+
+// Creates the program's windows in their fixed order: the main window (it
+// creates the link to the centrals), then the boxes and dialogs, all hidden.
+// Answers the main window; the names of the created windows, in order, go
+// to ordem when given.
+TMainEstrutura* criarJanelas(QStringList* ordem = nullptr);
+
+// The whole program: splash, windows, maximised main window, event loop.
+int executar(int argc, char** argv);
+
+} // namespace Inicio

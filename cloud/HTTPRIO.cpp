@@ -1,0 +1,250 @@
+#include "cloud/HTTPRIO.h"
+
+#include "cloud/Operacoes.h"
+#include "cloud/Soap.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <qcoro/qcoronetworkreply.h>
+
+Q_LOGGING_CATEGORY(lcCloud, "orvik.cloud")
+
+namespace {
+
+const QString kMsgConexao = QStringLiteral("Não foi possível conectar ao servidor.");
+const QString kMsgTempo = QStringLiteral("O servidor não respondeu a tempo. Tente novamente.");
+const QString kMsgResposta = QStringLiteral("O servidor enviou uma resposta inválida.");
+const QString kMsgAcesso = QStringLiteral("O servidor recusou o acesso: usuário ou senha não aceitos.");
+const QString kMsgCertificado = QStringLiteral("Não foi possível conectar ao servidor: o certificado do servidor não é válido.");
+
+QUrl withPath(QUrl base, const QString& path)
+{
+    QString p = base.path();
+    while (p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    base.setPath(p + path);
+    base.setQuery(QString());
+    base.setFragment(QString());
+    return base;
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && a.port(a.scheme() == QLatin1String("https") ? 443 : 80) == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+bool isSslError(QNetworkReply::NetworkError e)
+{
+    return e == QNetworkReply::SslHandshakeFailedError || e == QNetworkReply::UnknownNetworkError;
+}
+
+} // namespace
+
+THTTPRIO::THTTPRIO(QUrl server, QObject* parent) : QObject(parent), server_(std::move(server))
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    // A redirect would carry the credentials elsewhere: treat it as an error.
+    nam_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+THTTPRIO::~THTTPRIO() = default;
+
+void THTTPRIO::setServer(const QUrl& server)
+{
+    server_ = server;
+    endpoint_.clear();
+}
+
+QUrl THTTPRIO::serviceUrl() const
+{
+    return withPath(server_, QString::fromLatin1(Operacoes::kCaminhoServico));
+}
+
+void THTTPRIO::setWsdlUrl(const QUrl& wsdl)
+{
+    if (wsdl != wsdlOverride_)
+        endpoint_.clear();
+    wsdlOverride_ = wsdl;
+}
+
+QUrl THTTPRIO::wsdlUrl() const
+{
+    if (!wsdlOverride_.isEmpty())
+        return wsdlOverride_;
+    QUrl u = serviceUrl();
+    u.setQuery(QStringLiteral("wsdl"));
+    return u;
+}
+
+void THTTPRIO::resetEndpoint() { endpoint_.clear(); }
+
+void THTTPRIO::setCaFile(const QString& path) { caFile_ = path; }
+
+const TLoginState& THTTPRIO::loginState() const { return login_ ? *login_ : noLogin_; }
+
+void THTTPRIO::prepare(QNetworkRequest& req) const
+{
+    const TLoginState& l = loginState();
+    if (!l.Nome_Usuario.isEmpty() || !l.Senha_Usuario.isEmpty()) {
+        const QByteArray cred = (l.Nome_Usuario + QLatin1Char(':') + l.Senha_Usuario).toUtf8().toBase64();
+        req.setRawHeader("Authorization", "Basic " + cred);
+    }
+#if QT_CONFIG(ssl)
+    if (req.url().scheme() == QLatin1String("https") && !caFile_.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        const auto extra = QSslCertificate::fromPath(caFile_, QSsl::Pem);
+        if (extra.isEmpty())
+            qCWarning(lcCloud) << "no certificate read from CA file" << caFile_;
+        ssl.addCaCertificates(extra);
+        req.setSslConfiguration(ssl);
+    }
+#endif
+}
+
+namespace {
+
+// Waits for the reply or the time-out (real time: a network limit, not a
+// program pause), then maps every failure to a CloudError.
+QCoro::Task<QByteArray> finish(QNetworkReply* reply, std::chrono::milliseconds timeout, const QString& what)
+{
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> guard(reply, [](QNetworkReply* r) { r->deleteLater(); });
+    bool timedOut = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, reply, [reply, &timedOut] {
+        timedOut = true;
+        reply->abort();
+    });
+    timer.start(timeout);
+    if (!reply->isFinished())
+        co_await reply;
+    timer.stop();
+
+    if (timedOut)
+        throw CloudError(CloudError::Kind::Timeout, kMsgTempo,
+                         QStringLiteral("%1: no answer within %2 ms").arg(what).arg(timeout.count()));
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+    const auto err = reply->error();
+    if (status == 0 || (err != QNetworkReply::NoError && int(err) < 200)) {
+        if (isSslError(err) && reply->url().scheme() == QLatin1String("https"))
+            throw CloudError(CloudError::Kind::Unreachable, kMsgCertificado,
+                             QStringLiteral("%1: %2").arg(what, reply->errorString()));
+        throw CloudError(CloudError::Kind::Unreachable, kMsgConexao,
+                         QStringLiteral("%1: %2").arg(what, reply->errorString()));
+    }
+    if (status == 200)
+        co_return body;
+    // A SOAP fault comes with status 500; the caller reads it from the body.
+    if (status == 500 && !body.isEmpty())
+        co_return body;
+    if (status == 401 || status == 403)
+        throw CloudError(CloudError::Kind::Http, kMsgAcesso, QStringLiteral("%1: HTTP %2").arg(what).arg(status));
+    throw CloudError(CloudError::Kind::Http,
+                     QStringLiteral("O servidor respondeu com um erro (HTTP %1).").arg(status),
+                     QStringLiteral("%1: HTTP %2 %3")
+                         .arg(what).arg(status)
+                         .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+}
+
+} // namespace
+
+QCoro::Task<QByteArray> THTTPRIO::get(const QUrl& url)
+{
+    QNetworkRequest req(url);
+    prepare(req);
+    QNetworkReply* reply = nam_.get(req);
+    co_return co_await finish(reply, timeout_, QStringLiteral("GET %1").arg(url.toString(QUrl::RemoveUserInfo)));
+}
+
+QCoro::Task<QByteArray> THTTPRIO::post(const QUrl& url, const QByteArray& body, const QByteArray& action)
+{
+    QNetworkRequest req(url);
+    prepare(req);
+    req.setHeader(QNetworkRequest::ContentTypeHeader, Soap::contentType());
+    req.setRawHeader("SOAPAction", action);
+    QNetworkReply* reply = nam_.post(req, body);
+    co_return co_await finish(reply, timeout_, QStringLiteral("POST %1").arg(url.toString(QUrl::RemoveUserInfo)));
+}
+
+QCoro::Task<> THTTPRIO::learnEndpoint()
+{
+    const QUrl wsdl = wsdlUrl();
+    const QByteArray text = co_await get(wsdl);
+    QUrl ep;
+    try {
+        ep = Soap::lerEnderecoWsdl(text);
+    } catch (const TSoapError& e) {
+        throw CloudError(CloudError::Kind::BadAnswer, kMsgResposta,
+                         QStringLiteral("WSDL %1 unreadable: %2").arg(wsdl.toString(QUrl::RemoveUserInfo), e.mensagem));
+    }
+    if (!ep.isValid() || ep.isRelative())
+        throw CloudError(CloudError::Kind::BadAnswer, kMsgResposta,
+                         QStringLiteral("WSDL %1 names no usable address").arg(wsdl.toString(QUrl::RemoveUserInfo)));
+    // The credentials go only to the configured server: an address on another
+    // host, port or scheme is replaced by the service path on the server.
+    if (!sameOrigin(ep, server_)) {
+        qCWarning(lcCloud) << "WSDL names another origin" << ep.toString(QUrl::RemoveUserInfo)
+                           << "; using the configured server";
+        ep = serviceUrl();
+    }
+    endpoint_ = ep;
+}
+
+QCoro::Task<QVariant> THTTPRIO::call(const QString& operation, QVariantList args)
+{
+    const TOperacao* op = Operacoes::porNome(operation);
+    if (!op)
+        throw CloudError(CloudError::Kind::BadAnswer, kMsgResposta,
+                         QStringLiteral("unknown operation %1").arg(operation));
+    QByteArray body;
+    try {
+        body = Soap::montarRequisicao(*op, args);
+    } catch (const TSoapError& e) {
+        throw CloudError(CloudError::Kind::BadAnswer, kMsgResposta,
+                         QStringLiteral("%1: bad arguments: %2").arg(operation, e.mensagem));
+    }
+    if (endpoint_.isEmpty())
+        co_await learnEndpoint();
+    ++calls_;
+    const QByteArray answer = co_await post(endpoint_, body, Soap::soapActionHeader(operation));
+    try {
+        co_return Soap::lerResposta(*op, answer);
+    } catch (const TSoapError& e) {
+        if (e.kind == TSoapError::Kind::Fault)
+            throw CloudError(CloudError::Kind::Fault,
+                             QStringLiteral("O servidor recusou a operação: %1").arg(e.mensagem),
+                             QStringLiteral("%1: SOAP fault %2: %3").arg(operation, e.faultCode, e.mensagem));
+        throw CloudError(CloudError::Kind::BadAnswer, kMsgResposta,
+                         QStringLiteral("%1: unreadable answer: %2").arg(operation, e.mensagem));
+    }
+}
+
+QCoro::Task<int> THTTPRIO::callInt(const QString& operation, QVariantList args)
+{
+    const QVariant v = co_await call(operation, std::move(args));
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    if (!ok)
+        throw CloudError(CloudError::Kind::BadAnswer, kMsgResposta,
+                         QStringLiteral("%1: answer is not an integer").arg(operation));
+    co_return n;
+}
+
+QCoro::Task<QString> THTTPRIO::callString(const QString& operation, QVariantList args)
+{
+    const QVariant v = co_await call(operation, std::move(args));
+    co_return v.toString();
+}

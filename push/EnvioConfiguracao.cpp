@@ -1,0 +1,308 @@
+#include "push/EnvioConfiguracao.h"
+
+#include "lan/FuncoesOrvik.h"
+#include "model/Clock.h"
+
+#include <QLoggingCategory>
+
+#include <coroutine>
+
+Q_LOGGING_CATEGORY(lcPush, "orvik.push")
+
+namespace {
+
+// Resumes the run after ms on the injected clock; never after the push object is gone.
+struct PausaAwaiter {
+    QObject* ctx;
+    int ms;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const
+    {
+        TClock::instance().after(ms, ctx, [h]() { h.resume(); });
+    }
+    void await_resume() const noexcept {}
+};
+
+} // namespace
+
+TEnvioConfiguracao::TEnvioConfiguracao(TLinkPush& link, QObject* parent)
+    : QObject(parent), link_(link), agora_([] { return QDateTime::currentDateTime(); })
+{
+    connect(&link_, &TLinkPush::conectou, this, &TEnvioConfiguracao::onConectou);
+    connect(&link_, &TLinkPush::desconectou, this, &TEnvioConfiguracao::onDesconectou);
+}
+
+TEnvioConfiguracao::~TEnvioConfiguracao() = default;
+
+qint64 TEnvioConfiguracao::pausasPrevistasMs(const Tcentral& c, int objetivo)
+{
+    return TComandosPush::pausasDasEtapas(c, 1, objetivo);
+}
+
+// ---------------------------------------------------------------- start
+
+QCoro::Task<> TEnvioConfiguracao::iniciar(std::shared_ptr<Tcentral> central, Recarga recarga)
+{
+    if (!central)
+        co_return;
+    // The reload comes first: when it fails nothing below has happened.
+    if (recarga)
+        co_await recarga(central);
+
+    central_ = central;
+    link_.setCentral(central);
+    ++geracao_;
+    ++geracaoPush_;
+    concluida_ = false;
+    central->step = 1;
+    central->objetivo = ultimaEtapa;
+    central->conectado = false;
+    recalcularRestante();
+    emit progresso(central->step, central->objetivo, restanteMs_);
+
+    const quint64 g = geracao_;
+    co_await executar(TComandosPush::inicioCompleto());
+    if (g == geracao_ && !executando_ && !central->conectado) {
+        emit aguardandoConexao();
+        agendarReenvio();
+    }
+}
+
+QCoro::Task<> TEnvioConfiguracao::iniciarSaidas(std::shared_ptr<Tcentral> central)
+{
+    if (!central)
+        co_return;
+    central_ = central;
+    link_.setCentral(central);
+    ++geracao_;
+    ++geracaoPush_;
+    concluida_ = false;
+    central->step = 1;
+    central->objetivo = 1;
+    recalcularRestante();
+    emit progresso(central->step, central->objetivo, restanteMs_);
+
+    const quint64 g = geracao_;
+    co_await executar(TComandosPush::inicioSaidas());
+    if (g == geracao_ && !executando_ && !central->conectado) {
+        emit aguardandoConexao();
+        agendarReenvio();
+    }
+}
+
+// ---------------------------------------------------------------- connections
+
+void TEnvioConfiguracao::onConectou(const QString& ip)
+{
+    const auto c = central_;
+    if (!c || ip != c->IP)
+        return;
+    c->conectado = true;
+    ++geracao_;
+    if (c->step < 1)
+        return; // no push was started for this central
+    if (executando_)
+        return; // the run going on serves this connection too
+    iniciarExecucao();
+}
+
+void TEnvioConfiguracao::onDesconectou(const QString& ip)
+{
+    const auto c = central_;
+    if (!c || ip != c->IP)
+        return;
+    c->conectado = false;
+    ++quedas_;
+}
+
+void TEnvioConfiguracao::iniciarExecucao()
+{
+    auto run = envia_configuracao(); // runs to its end on the event loop
+    (void)run;
+}
+
+void TEnvioConfiguracao::agendarReenvio()
+{
+    if (reenvioMs_ <= 0 || !central_)
+        return;
+    const quint64 g = geracao_;
+    TClock::instance().after(reenvioMs_, this, [this, g]() {
+        if (g != geracao_ || !central_ || central_->conectado || executando_ || concluida_)
+            return;
+        link_.solicitaConexao(central_->IP);
+        agendarReenvio();
+    });
+}
+
+void TEnvioConfiguracao::recalcularRestante()
+{
+    if (!central_ || concluida_ || central_->step < 1) {
+        restanteMs_ = 0;
+        return;
+    }
+    restanteMs_ = TComandosPush::pausasDasEtapas(*central_, central_->step, central_->objetivo);
+}
+
+// ---------------------------------------------------------------- the run
+
+QCoro::Task<> TEnvioConfiguracao::envia_configuracao()
+{
+    const auto c = central_;
+    if (!c || executando_)
+        co_return;
+    executando_ = true;
+    const quint64 inicio = geracaoPush_;
+    bool finalOk = false;
+    try {
+        for (int n = 1; n <= ultimaEtapa && inicio == geracaoPush_; ++n) {
+            if (!(c->step == n && c->objetivo >= c->step && c->conectado))
+                continue;
+            for (;;) {
+                quedasNaEtapa_ = quedas_;
+                finalOk = false;
+                emit etapaIniciada(n, c->objetivo);
+                restanteMs_ = TComandosPush::pausasDasEtapas(*c, n, c->objetivo);
+                emit progresso(n, c->objetivo, restanteMs_);
+
+                co_await executarPlano(TComandosPush::etapa(n, *c, true), c, inicio, true);
+                if (inicio != geracaoPush_)
+                    break;
+                const bool caiu = quedas_ != quedasNaEtapa_;
+                if (n != 8 && c->conectado && !caiu && c->step < c->objetivo)
+                    ++c->step;
+                if (n == c->objetivo && !caiu && c->step == c->objetivo)
+                    finalOk = true;
+                // Reconnected while the stage ran: its start went nowhere, run it again.
+                if (caiu && c->conectado && c->step == n)
+                    continue;
+                break;
+            }
+        }
+        if (inicio == geracaoPush_ && finalOk && c->step == c->objetivo) {
+            co_await executarPlano(TComandosPush::fim(), c, inicio, false);
+            concluida_ = true;
+            restanteMs_ = 0;
+            emit progresso(c->step, c->objetivo, 0);
+            emit concluido();
+        }
+    } catch (const std::exception& e) {
+        debug(QStringLiteral("Erro no envio: ") + QString::fromLocal8Bit(e.what()));
+    }
+    executando_ = false;
+
+    if (inicio != geracaoPush_) {
+        // A new push was started meanwhile: its connection may already be open.
+        if (central_ && central_->conectado && central_->step >= 1)
+            iniciarExecucao();
+        co_return;
+    }
+    if (!concluida_ || c->step != c->objetivo) {
+        recalcularRestante();
+        emit progresso(c->step, c->objetivo, restanteMs_);
+        if (!c->conectado) {
+            emit aguardandoConexao();
+            agendarReenvio();
+        }
+    }
+}
+
+QCoro::Task<> TEnvioConfiguracao::executar(TPlano plano)
+{
+    const auto c = central_;
+    if (!c)
+        co_return;
+    co_await executarPlano(std::move(plano), c, geracaoPush_, false);
+}
+
+QCoro::Task<> TEnvioConfiguracao::executarPlano(TPlano plano, std::shared_ptr<Tcentral> c, quint64 push, bool contar)
+{
+    for (const TPasso& p : plano) {
+        if (push != geracaoPush_)
+            co_return; // superseded by a new push
+        co_await executarPasso(p, c, contar);
+    }
+}
+
+QCoro::Task<> TEnvioConfiguracao::pausa(int ms, bool contar)
+{
+    co_await PausaAwaiter{this, ms};
+    if (contar) {
+        restanteMs_ = qMax<qint64>(0, restanteMs_ - ms);
+        if (central_)
+            emit progresso(central_->step, central_->objetivo, restanteMs_);
+    }
+}
+
+void TEnvioConfiguracao::debug(const QString& texto)
+{
+    qCDebug(lcPush).noquote() << texto;
+    emit linhaDebug(texto);
+}
+
+QCoro::Task<> TEnvioConfiguracao::executarPasso(const TPasso& p, std::shared_ptr<Tcentral> c, bool contar)
+{
+    using T = TPasso::Tipo;
+    const QString ip = c->IP;
+    switch (p.tipo) {
+    case T::TextoGeral:
+        emit TextoGeral(p.texto);
+        break;
+    case T::TextoEspecifico:
+        emit TextoEspecifico(p.texto);
+        break;
+    case T::Debug:
+        debug(p.texto);
+        break;
+    case T::Aviso:
+        debug(QStringLiteral("Aviso: ") + p.texto);
+        emit aviso(p.texto);
+        break;
+    case T::LinhaTCP:
+        debug(p.texto);
+        link_.sendLine(ip, p.texto);
+        break;
+    case T::TextoUDP:
+        debug(p.texto);
+        link_.sendText(ip, p.texto);
+        break;
+    case T::Quadro:
+        debug(p.descrever());
+        link_.sendDatagram(ip, p.dados, p.secreto);
+        break;
+    case T::Relogio: {
+        const QByteArray frame = quadroRelogio(agora_());
+        debug(TPasso::quadro(frame, QStringLiteral("relógio")).descrever());
+        link_.sendDatagram(ip, frame, false);
+        break;
+    }
+    case T::Pausa:
+        co_await pausa(p.ms, contar);
+        break;
+    case T::SolicitaConexao:
+        debug(QStringLiteral("GET CONFIG DATA TCP"));
+        link_.solicitaConexao(ip);
+        break;
+    case T::SolicitaDesConexao:
+        debug(QStringLiteral("EXITCONFIG"));
+        link_.solicitaDesConexao(ip);
+        break;
+    case T::HabilitaServidor:
+        link_.habilitaServidorTCP();
+        break;
+    case T::DesabilitaServidor:
+        link_.desabilitaServidorTCP();
+        break;
+    case T::Reconexao:
+        // The forced reconnection before the scenes; the stage's own advance.
+        if (c->conectado && quedas_ == quedasNaEtapa_ && c->step < c->objetivo) {
+            ++c->step;
+            debug(QStringLiteral("EXITCONFIG"));
+            link_.solicitaDesConexao(ip);
+            co_await pausa(PausasPush::reconexao, contar);
+            c->conectado = false;
+            debug(QStringLiteral("GET CONFIG DATA TCP"));
+            link_.solicitaConexao(c->IP);
+        }
+        break;
+    }
+}

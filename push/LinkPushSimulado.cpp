@@ -1,0 +1,109 @@
+#include "push/LinkPushSimulado.h"
+
+#include "lan/FuncoesOrvik.h"
+#include "push/EnvioConfiguracao.h"
+
+#include <QTimer>
+
+namespace {
+QString hex(const QByteArray& d, int mascararDe)
+{
+    QStringList partes;
+    for (int i = 0; i < d.size(); ++i)
+        partes << (mascararDe >= 0 && i >= mascararDe
+                       ? QStringLiteral("**")
+                       : QStringLiteral("%1").arg(quint8(d[i]), 2, 16, QLatin1Char('0')).toUpper());
+    return partes.join(QLatin1Char(' '));
+}
+} // namespace
+
+TLinkPushSimulado::TLinkPushSimulado(QObject* parent) : TLinkPush(parent) {}
+
+void TLinkPushSimulado::gravar(const QString& linha)
+{
+    transcricao << linha;
+    if (aoGravar)
+        aoGravar(linha);
+}
+
+void TLinkPushSimulado::conectar()
+{
+    QTimer::singleShot(0, this, [this]() {
+        ++conexoes_;
+        gravar(QStringLiteral("conexão"));
+        emit conectou(ip_);
+    });
+}
+
+void TLinkPushSimulado::desconectar()
+{
+    QTimer::singleShot(0, this, [this]() {
+        while (conexoes_ > 0) {
+            --conexoes_;
+            gravar(QStringLiteral("desconexão"));
+            emit desconectou(ip_);
+        }
+    });
+}
+
+void TLinkPushSimulado::acompanhar(TEnvioConfiguracao& envio, bool detalhes, bool avisos)
+{
+    connect(&envio, &TEnvioConfiguracao::TextoGeral, this,
+            [this](const QString& t) { gravar(QStringLiteral("texto: ") + t); });
+    if (detalhes)
+        connect(&envio, &TEnvioConfiguracao::TextoEspecifico, this,
+                [this](const QString& t) { gravar(QStringLiteral("detalhe: ") + t); });
+    if (avisos)
+        connect(&envio, &TEnvioConfiguracao::aviso, this,
+                [this](const QString& t) { gravar(QStringLiteral("aviso: ") + t); });
+}
+
+void TLinkPushSimulado::setCentral(const std::shared_ptr<Tcentral>& central)
+{
+    if (central)
+        ip_ = central->IP;
+}
+
+void TLinkPushSimulado::sendLine(const QString& ip, const QString& text)
+{
+    ip_ = ip;
+    const QString linha = trimControle(text);
+    if (conexoes_ == 0) {
+        gravar(QStringLiteral("tcp perdida: ") + linha);
+        return;
+    }
+    gravar(QStringLiteral("tcp: ") + linha);
+    ++linhas_;
+    if (linha == QLatin1String("EXITCONFIG") && saiComExitconfig)
+        desconectar();
+    else if (quedaAposLinha > 0 && linhas_ == quedaAposLinha) {
+        quedaAposLinha = -1;
+        desconectar();
+    }
+}
+
+void TLinkPushSimulado::sendText(const QString& ip, const QString& text)
+{
+    ip_ = ip;
+    gravar(QStringLiteral("udp: \"") + text + QLatin1Char('"'));
+}
+
+void TLinkPushSimulado::sendDatagram(const QString& ip, const QByteArray& frame, bool secret)
+{
+    ip_ = ip;
+    gravar(QStringLiteral("quadro: ") + hex(frame, secret && !mostrarSenhas ? 6 : -1));
+}
+
+void TLinkPushSimulado::solicitaConexao(const QString& ip)
+{
+    ip_ = ip;
+    gravar(QStringLiteral("udp: \"GET CONFIG DATA TCP\""));
+    if (conectaAoSolicitar)
+        conectar();
+}
+
+void TLinkPushSimulado::solicitaDesConexao(const QString& ip) { sendLine(ip, QStringLiteral("EXITCONFIG")); }
+
+void TLinkPushSimulado::habilitaServidorTCP() { gravar(QStringLiteral("servidor TCP: habilitado")); }
+
+void TLinkPushSimulado::desabilitaServidorTCP() { gravar(QStringLiteral("servidor TCP: liberado")); }

@@ -1,0 +1,78 @@
+// A link without a network, for previews, tests and measurements: it records
+// everything the push sends, one readable line per event, and plays a central
+// that connects when asked and leaves on "EXITCONFIG".
+#pragma once
+
+#include "model/Clock.h"
+#include "push/LinkPush.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class TEnvioConfiguracao;
+
+class TLinkPushSimulado : public TLinkPush {
+    Q_OBJECT
+public:
+    explicit TLinkPushSimulado(QObject* parent = nullptr);
+
+    // The record: "tcp: <line>", "tcp perdida: <line>" (no connection open),
+    // "udp: \"<text>\"", "quadro: <hex>", "conexão", "desconexão",
+    // "servidor TCP: habilitado" / "servidor TCP: liberado", and whatever
+    // gravar() adds (texts, pauses).
+    QStringList transcricao;
+    // Called with every line recorded.
+    std::function<void(const QString&)> aoGravar;
+    void gravar(const QString& linha);
+
+    // The simulated central.
+    bool conectaAoSolicitar = true;   // connects after each "GET CONFIG DATA TCP"
+    bool saiComExitconfig = true;     // closes its connections on "EXITCONFIG"
+    int quedaAposLinha = -1;          // drops its connections after the n-th line it gets (once)
+    bool mostrarSenhas = false;       // password frames in full (else their digits are masked)
+
+    int conexoes() const { return conexoes_; }
+    int linhasRecebidas() const { return linhas_; }
+    // What the central does, reported on the next event-loop turn.
+    void conectar();
+    void desconectar(); // every open connection
+
+    // Records the push's progress texts ("texto: ..."), and optionally its
+    // detail texts ("detalhe: ...") and warnings ("aviso: ...").
+    void acompanhar(TEnvioConfiguracao& envio, bool detalhes, bool avisos);
+
+    void setCentral(const std::shared_ptr<Tcentral>& central) override;
+    void sendLine(const QString& ip, const QString& text) override;
+    void sendText(const QString& ip, const QString& text) override;
+    void sendDatagram(const QString& ip, const QByteArray& frame, bool secret = false) override;
+    void solicitaConexao(const QString& ip) override;
+    void solicitaDesConexao(const QString& ip) override;
+    void habilitaServidorTCP() override;
+    void desabilitaServidorTCP() override;
+
+private:
+    QString ip_;
+    int conexoes_ = 0;
+    int linhas_ = 0;
+};
+
+// Instant test clock that reports every pause as it is requested.
+class TRelogioGravador : public TestClock {
+    Q_OBJECT
+public:
+    explicit TRelogioGravador(std::function<void(int ms)> aoPausar, Mode mode = Mode::Instant,
+                              QObject* parent = nullptr)
+        : TestClock(mode, parent), aoPausar_(std::move(aoPausar))
+    {
+    }
+    void after(int ms, QObject* ctx, std::function<void()> fn) override
+    {
+        if (aoPausar_)
+            aoPausar_(ms);
+        TestClock::after(ms, ctx, std::move(fn));
+    }
+
+private:
+    std::function<void(int)> aoPausar_;
+};

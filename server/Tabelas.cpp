@@ -1,0 +1,193 @@
+#include "server/Tabelas.h"
+
+#include "cloud/Soap.h"
+
+#include <QHash>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace {
+
+// Column list in a compact form: "i name", "s name", with "=value" for a
+// default, "@attr" for another attribute name, "!" for hidden, "#" for internal.
+QList<TColunaServ> cols(const char* spec)
+{
+    QList<TColunaServ> r;
+    for (QString c : QString::fromUtf8(spec).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        c = c.trimmed();
+        TColunaServ col;
+        col.tipo = c.at(0) == QLatin1Char('s') ? TTipoSoap::String : TTipoSoap::Int;
+        QString rest = c.mid(2);
+        if (rest.endsWith(QLatin1Char('#'))) {
+            col.interna = true;
+            rest.chop(1);
+        }
+        if (rest.endsWith(QLatin1Char('!'))) {
+            col.oculta = true;
+            rest.chop(1);
+        }
+        const int at = rest.indexOf(QLatin1Char('@'));
+        if (at >= 0) {
+            col.atributo = rest.mid(at + 1);
+            rest = rest.left(at);
+        }
+        const int eq = rest.indexOf(QLatin1Char('='));
+        if (eq >= 0) {
+            col.padrao = rest.mid(eq + 1);
+            rest = rest.left(eq);
+        }
+        col.nome = rest;
+        if (col.atributo.isEmpty())
+            col.atributo = col.nome;
+        if (col.padrao.isEmpty())
+            col.padrao = col.tipo == TTipoSoap::Int ? QStringLiteral("0") : QStringLiteral("''");
+        r.append(col);
+    }
+    return r;
+}
+
+QList<TTabelaServ> construir()
+{
+    const char* carga = "i dispositivos_id, i ambientes_id, i icones_id, i mac, i canal, i tipo, s nome, i status, "
+                        "s propriedades, i editavel, i animado";
+    return {
+        {"usuarios", "usuario", "", "",
+         cols("i user_id, s nome, s email, s nomecadastro, s senha_hash!#, i administrador, s bairro, s logradouro, "
+              "s numero, s complemento, s cidade, s uf, s pais, s cep, s telefone1, s telefone2")},
+        {"centrais", "central", "owner_id", "usuarios",
+         cols("i owner_id!#, i icones_id, i indice, s mac, s nome, s versao_firmware")},
+        {"user_central_local", "user_central_local", "user_id", "usuarios",
+         cols("i user_id, i central_id, i local_id")},
+        {"dispositivos", "dispositivo", "user_central_local_id", "user_central_local",
+         cols("i user_central_local_id, i icones_id, s nome, i tipo, s versao, i mac, i reconhecido, i monitoramento, "
+              "i animado")},
+        {"cargas", "carga", "dispositivos_id", "dispositivos", cols(carga)},
+        {"cargas_monitoramento", "carga_monitoramento", "dispositivos_id", "dispositivos", cols(carga)},
+        {"cenas", "cena", "user_central_local_id", "user_central_local",
+         cols("i user_central_local_id, i icones_id, s nome, s descricao, i protegido, i key, i agendamento, "
+              "i minuto=254, i hora=254, i semana=254, i dia=254, i mes=254")},
+        {"cenas_cargas_blocos", "cena_carga_bloco", "cenas_id", "cenas",
+         cols("i cenas_id, i cargas_id, i blocos_id, i valor, i subvalor, s valor_string, i ordem")},
+        {"iavs", "iav", "user_central_local_id", "user_central_local",
+         cols("i user_central_local_id, i mac, i modelo, s nome")},
+        {"iavs_canais", "iav_canal", "iav_id", "iavs",
+         cols("i iav_id, i icones_id, s nome, i numero, i quantidade")},
+        {"iavs_irs", "iav_ir", "iavs_canais_id", "iavs_canais",
+         cols("i iavs_canais_id, i icones_id, s nome, s codigo, i learning, i key")},
+        {"keypads", "keypad", "user_central_local_id", "user_central_local",
+         cols("i user_central_local_id, i icones_id, s nome, i mac, i tipo, i entradas")},
+        {"keypads_keys", "keypad_key", "keypad_id", "keypads",
+         cols("i keypad_id, i key, i tipo, i funcao, i subfuncao")},
+        {"iat_senhas", "iat_senha", "dispositivos_id", "keypads",
+         cols("i dispositivos_id, i cena_id, i subfuncao, i tamanho, s senha, s usuario, i ordem")},
+        {"iats", "iat", "user_central_local_id", "user_central_local",
+         cols("i user_central_local_id, i dispositivo_id, s nome, i mac, i tipo, i buzzer, i led, i tamanho_senha")},
+        {"seguranca", "seguranca", "user_central_local_id", "user_central_local",
+         cols("i user_central_local_id, i zonas_id, i icones_id, s nome, i tipo, s url, i protegido, s IP, s user, "
+              "s pass, i alarm, s codigo, i port")},
+        {"gerador", "gerador", "", "",
+         cols("i icones_id, s nome, i tipo, i device, s versao, i cod, i out_qtd, i out_tipo, i out_edit, i out_icon, "
+              "i mon_qtd, i mon_tipo, i mon_edit, i mon_icon, i in_qtd, i in_tipo, i in_edit, i in_icon")},
+        {"icones", "icone", "", "",
+         cols("s nome, s arquivo@file, i cena, i dispositivos, i controle, i monitoramento, i ambiente, "
+              "i botao_controle, i keypad, i carga, i central, i cortina, i animado")},
+    };
+}
+
+} // namespace
+
+const TColunaServ* TTabelaServ::coluna(const QString& n) const
+{
+    for (const auto& c : colunas)
+        if (c.nome == n)
+            return &c;
+    return nullptr;
+}
+
+QString TTabelaServ::colunasSelect() const
+{
+    QStringList l{Tabelas::q(QStringLiteral("id"))};
+    for (const auto& c : colunas)
+        if (!c.oculta)
+            l.append(Tabelas::q(c.nome));
+    return l.join(QLatin1String(", "));
+}
+
+QString TTabelaServ::linhasXml(QSqlQuery& query) const
+{
+    QList<const TColunaServ*> visiveis;
+    for (const auto& c : colunas)
+        if (!c.oculta)
+            visiveis.append(&c);
+    QString x = QLatin1Char('<') + nome + QLatin1Char('>');
+    while (query.next()) {
+        x += QLatin1Char('<') + elementoLinha + QLatin1String(" id=\"") + QString::number(query.value(0).toInt())
+            + QLatin1Char('"');
+        for (int i = 0; i < visiveis.size(); ++i) {
+            const QVariant v = query.value(i + 1);
+            const QString s = visiveis[i]->tipo == TTipoSoap::Int ? QString::number(v.toLongLong()) : v.toString();
+            x += QLatin1Char(' ') + visiveis[i]->atributo + QLatin1String("=\"") + Soap::escaparAtributo(s)
+                + QLatin1Char('"');
+        }
+        x += QLatin1String("/>");
+    }
+    x += QLatin1String("</") + nome + QLatin1Char('>');
+    return x;
+}
+
+namespace Tabelas {
+
+QString q(const QString& ident)
+{
+    QString s = ident;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+const QList<TTabelaServ>& todas()
+{
+    static const QList<TTabelaServ> t = construir();
+    return t;
+}
+
+const TTabelaServ& porNome(const QString& nome)
+{
+    for (const auto& t : todas())
+        if (t.nome == nome)
+            return t;
+    throw std::out_of_range("tabela desconhecida");
+}
+
+QStringList ddl()
+{
+    QStringList r;
+    for (const auto& t : todas()) {
+        const bool catalogo = t.nome == QLatin1String("gerador") || t.nome == QLatin1String("icones");
+        QString s = QStringLiteral("CREATE TABLE ") + q(t.nome) + QStringLiteral(" (") + q(QStringLiteral("id"))
+            + (catalogo ? QStringLiteral(" INTEGER PRIMARY KEY") : QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT"));
+        for (const auto& c : t.colunas) {
+            s += QStringLiteral(", ") + q(c.nome)
+                + (c.tipo == TTipoSoap::Int ? QStringLiteral(" INTEGER NOT NULL DEFAULT ")
+                                            : QStringLiteral(" TEXT NOT NULL DEFAULT "))
+                + c.padrao;
+            if (t.nome == QLatin1String("usuarios") && c.nome == QLatin1String("nome"))
+                s += QStringLiteral(" UNIQUE");
+        }
+        if (!t.colunaPai.isEmpty())
+            s += QStringLiteral(", FOREIGN KEY(") + q(t.colunaPai) + QStringLiteral(") REFERENCES ") + q(t.tabelaPai)
+                + QStringLiteral("(\"id\") ON DELETE CASCADE");
+        if (t.nome == QLatin1String("user_central_local"))
+            s += QStringLiteral(", FOREIGN KEY(\"central_id\") REFERENCES \"centrais\"(\"id\") ON DELETE CASCADE");
+        s += QLatin1Char(')');
+        r.append(s);
+        if (!t.colunaPai.isEmpty())
+            r.append(QStringLiteral("CREATE INDEX ") + q(t.nome + QStringLiteral("_pai")) + QStringLiteral(" ON ")
+                     + q(t.nome) + QLatin1Char('(') + q(t.colunaPai) + QLatin1Char(')'));
+    }
+    r.append(QStringLiteral("CREATE INDEX \"user_central_local_central\" ON \"user_central_local\"(\"central_id\")"));
+    return r;
+}
+
+} // namespace Tabelas

@@ -1,0 +1,46 @@
+// The service's tables: one descriptor per table gives its columns (the
+// records' fields), its parent link, and the attribute names of its rows in
+// the answers. The schema, the answers and the saves are all made from these.
+#pragma once
+
+#include "cloud/Operacoes.h"
+
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+
+struct TColunaServ {
+    QString nome;      // SQL column and save parameter name
+    TTipoSoap tipo;
+    QString atributo;  // attribute name in the row format (usually nome)
+    QString padrao;    // SQL default
+    bool oculta = false; // never answered (password hash, owner)
+    bool interna = false; // never set from a save's parameters
+};
+
+struct TTabelaServ {
+    QString nome;          // SQL table
+    QString elementoLinha; // row element name in answers
+    QString colunaPai;     // column holding the parent's id ("" for none)
+    QString tabelaPai;     // parent table ("" for none)
+    QList<TColunaServ> colunas; // id excluded
+
+    const TColunaServ* coluna(const QString& n) const;
+    // Answer text of the rows of q (its columns in the order of colunasSelect()).
+    QString linhasXml(QSqlQuery& q) const;
+    // "id", then every column that is answered, quoted, comma separated.
+    QString colunasSelect() const;
+};
+
+namespace Tabelas {
+
+inline constexpr int kVersaoEsquema = 1;
+
+const QList<TTabelaServ>& todas();
+const TTabelaServ& porNome(const QString& nome); // throws std::out_of_range
+// CREATE TABLE statements of every table and its indexes.
+QStringList ddl();
+// "name" quoted as an SQL identifier.
+QString q(const QString& ident);
+
+} // namespace Tabelas

@@ -1,0 +1,388 @@
+// The wait, yes/no and device wait boxes: results, time limits on the test
+// clock, texts, the picture cycle, names, and a screenshot of each box.
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "dialogs/aboutboxfrm.h"
+#include "dialogs/confirmboxfrm.h"
+#include "dialogs/TimerRelogio.h"
+#include "dialogs/waitdevicesfrm.h"
+#include "model/Clock.h"
+#include "widgets/AniImg.h"
+#include "widgets/Image.h"
+
+namespace {
+
+// Records when (on the test clock) and with what a showing ended.
+struct Resultado {
+    std::optional<int> valor;
+    qint64 quando = -1;
+};
+
+QCoro::Task<> aguardar(QCoro::Task<int> t, Resultado* r)
+{
+    const int v = co_await std::move(t);
+    r->valor = v;
+    r->quando = TClock::instance().nowMs();
+}
+
+void teclaEsc(QWidget* w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+QString pastaScreenshots()
+{
+    const QString dir = qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+class Caixas : public ::testing::Test {
+protected:
+    TestClock clock{TestClock::Mode::Manual};
+    ScopedClock scoped{&clock};
+    TfrmAbout about;
+    Tconfirmbox confirm;
+    TConfirmBoxImage confirmImage;
+    Twaitdevices wait;
+
+    void SetUp() override { Twaitdevices::reiniciarContagem(); }
+    void TearDown() override { QCoreApplication::processEvents(); }
+};
+
+// ---------------------------------------------------------------- results
+
+struct CasoResultado {
+    const char* nome;
+    std::function<QCoro::Task<int>(Caixas&)> mostrar;
+    qint64 antes;                        // advance before the action
+    std::function<void(Caixas&)> acao;   // may be empty
+    qint64 depois;                       // advance after the action
+    int esperado;
+    qint64 quando;                       // clock time the result arrives
+};
+
+class Resultados : public Caixas, public ::testing::WithParamInterface<CasoResultado> {};
+
+TEST_P(Resultados, ShowingEndsWithTheExpectedResultAtTheExpectedTime)
+{
+    const CasoResultado& c = GetParam();
+    Resultado r;
+    auto task = aguardar(c.mostrar(*this), &r);
+    clock.advance(c.antes);
+    EXPECT_FALSE(r.valor.has_value()) << "ended before its time";
+    if (c.acao)
+        c.acao(*this);
+    clock.advance(c.depois);
+    ASSERT_TRUE(r.valor.has_value());
+    EXPECT_EQ(*r.valor, c.esperado);
+    EXPECT_EQ(r.quando, c.quando);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_FALSE(confirm.isVisible());
+    EXPECT_FALSE(wait.isVisible());
+}
+
+const char* kPergunta = "Deseja iniciar o processo de envio das configurações?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Resultados,
+    ::testing::Values(
+        CasoResultado{"confirm_timed_yes", [](Caixas& f) { return f.confirm.ShowFormTimed(kPergunta, "Orvik", 20000); },
+                      5000, [](Caixas& f) { f.confirm.ButtonSim->click(); }, 0, mrYes, 5000},
+        CasoResultado{"confirm_timed_no", [](Caixas& f) { return f.confirm.ShowFormTimed(kPergunta, "Orvik", 20000); },
+                      100, [](Caixas& f) { f.confirm.ButtonNao->click(); }, 0, mrNo, 100},
+        CasoResultado{"confirm_timed_unanswered", [](Caixas& f) { return f.confirm.ShowFormTimed(kPergunta, "Orvik", 20000); },
+                      19999, {}, 1, mrCancel, 20000},
+        CasoResultado{"confirm_closeform", [](Caixas& f) { return f.confirm.ShowForm("Texto", "Titulo"); },
+                      60000, [](Caixas& f) { f.confirm.CloseForm(); }, 0, mrCancel, 60000},
+        CasoResultado{"confirm_escape", [](Caixas& f) { return f.confirm.ShowForm("Texto", "Titulo"); },
+                      10, [](Caixas& f) { teclaEsc(&f.confirm); }, 0, mrCancel, 10},
+        CasoResultado{"confirm_image_yes", [](Caixas& f) { return f.confirmImage.ShowForm("Texto", "Titulo", QPixmap()); },
+                      10, [](Caixas& f) { f.confirmImage.ButtonSim->click(); }, 0, mrYes, 10},
+        CasoResultado{"about_timed_3000", [](Caixas& f) { return f.about.ShowFormTimed("Procurando Centrais", 3000); },
+                      2999, {}, 1, mrCancel, 3000},
+        CasoResultado{"about_timed_4000", [](Caixas& f) { return f.about.ShowFormTimed("Procurando Dispositivos", 4000); },
+                      3999, {}, 1, mrCancel, 4000},
+        CasoResultado{"about_closeform", [](Caixas& f) { return f.about.ShowForm("Aguarde"); },
+                      700, [](Caixas& f) { f.about.CloseForm(); }, 0, mrCancel, 700},
+        CasoResultado{"about_closeform_not_modal", [](Caixas& f) { return f.about.ShowFormModal(); },
+                      50, [](Caixas& f) { f.about.CloseFormNotModal(); }, 0, mrCancel, 50},
+        CasoResultado{"about_timed_closed_early", [](Caixas& f) { return f.about.ShowFormTimed("x", 3000); },
+                      1000, [](Caixas& f) { f.about.CloseForm(); }, 5000, mrCancel, 1000},
+        CasoResultado{"waitdevices_device_reported", [](Caixas& f) { return f.wait.ShowModal(); },
+                      4000, [](Caixas& f) { f.wait.CloseForm(); }, 0, mrYes, 4000},
+        CasoResultado{"waitdevices_gives_up_after_12s", [](Caixas& f) { return f.wait.ShowModal(); },
+                      11999, {}, 1, mrCancel, 12000},
+        CasoResultado{"waitdevices_escape", [](Caixas& f) { return f.wait.ShowModal(); },
+                      300, [](Caixas& f) { teclaEsc(&f.wait); }, 0, mrCancel, 300}),
+    [](const ::testing::TestParamInfo<CasoResultado>& i) { return std::string(i.param.nome); });
+
+// ---------------------------------------------------------------- TfrmAbout
+
+TEST_F(Caixas, WaitBoxTexts)
+{
+    EXPECT_EQ(about.texto(), QStringLiteral("Comunicando com o servidor."));
+    about.ShowFormNotModal(QStringLiteral("Salvando no servidor. Aguarde."));
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.emEsperaModal());
+    EXPECT_EQ(about.Text1->text(), QStringLiteral("Salvando no servidor. Aguarde."));
+    about.CloseFormNotModal();
+    EXPECT_FALSE(about.isVisible());
+    // A plain showing keeps the last text.
+    Resultado r;
+    auto t = aguardar(about.ShowFormModal(), &r);
+    EXPECT_TRUE(about.emEsperaModal());
+    EXPECT_EQ(about.Text1->text(), QStringLiteral("Salvando no servidor. Aguarde."));
+    about.CloseForm();
+    EXPECT_EQ(r.valor, mrCancel);
+}
+
+TEST_F(Caixas, WaitBoxLimitOutlivesTheShowingThatStartedIt)
+{
+    about.ShowFormTimedNotModal(QStringLiteral("Aguarde. Enviando código."), 5000);
+    clock.advance(1000);
+    about.CloseFormNotModal(); // the limit stays on
+    EXPECT_FALSE(about.isVisible());
+    clock.advance(1000);
+    about.ShowFormNotModal(QStringLiteral("Salvando no servidor. Aguarde."));
+    clock.advance(2999);
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(about.texto(), QStringLiteral("Salvando no servidor. Aguarde."));
+    clock.advance(1); // 5000 ms after the first showing
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_FALSE(about.TimerFrmAbout->Enabled());
+}
+
+TEST_F(Caixas, WaitBoxCloseFormStopsTheLimit)
+{
+    about.ShowFormTimedNotModal(QStringLiteral("Acessando o site de configuração."), 20000);
+    clock.advance(3000);
+    about.CloseForm(); // the page loaded early
+    about.ShowFormNotModal(QStringLiteral("Comunicando com o servidor. Aguarde."));
+    clock.advance(60000);
+    EXPECT_TRUE(about.isVisible());
+    about.CloseForm();
+}
+
+TEST_F(Caixas, WaitBoxModalShowingKeepsTheEventLoopRunning)
+{
+    // While a caller awaits the modal box, timers and queued work still run.
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 3)
+            about.CloseForm();
+    });
+    timer.start(1);
+    const int r = QCoro::waitFor(about.ShowForm(QStringLiteral("Comunicando com o servidor. Aguarde.")));
+    EXPECT_EQ(r, mrCancel);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(Caixas, WaitBoxAnimatesOnlyWhileShown)
+{
+    EXPECT_EQ(about.ImageList1->Count(), 3);
+    EXPECT_EQ(about.AnimateImage1->StopFrame(), 2);
+    EXPECT_EQ(about.AnimateImage1->GetInterval(), 250);
+    EXPECT_FALSE(about.AnimateImage1->timerAtivo());
+    about.ShowFormNM();
+    EXPECT_TRUE(about.AnimateImage1->timerAtivo());
+    const int f0 = about.AnimateImage1->FrameIndex();
+    clock.advance(250);
+    EXPECT_EQ(about.AnimateImage1->FrameIndex(), (f0 + 1) % 3);
+    about.CloseFormNotModal();
+    EXPECT_FALSE(about.AnimateImage1->timerAtivo());
+}
+
+TEST(CaixasRelogioInstantaneo, TimedWaitReturnsAtOnceAndRecordsItsLimit)
+{
+    TestClock clock(TestClock::Mode::Instant);
+    ScopedClock scoped(&clock);
+    TfrmAbout about;
+    const int r = QCoro::waitFor(about.ShowFormTimed(QStringLiteral("Procurando Centrais"), 3000));
+    EXPECT_EQ(r, mrCancel);
+    EXPECT_TRUE(clock.pauses().contains(3000));
+}
+
+// ---------------------------------------------------------------- Twaitdevices
+
+TEST_F(Caixas, DevicePicturesCycleAndContinueAcrossShowings)
+{
+    auto visivel = [&] {
+        QStringList v;
+        for (TImage* i : {wait.ImageIRBlaster, wait.ImageKeypad, wait.ImagePlug})
+            if (i->isVisibleTo(wait.Panel1))
+                v << i->objectName();
+        return v;
+    };
+    EXPECT_EQ(visivel(), QStringList{QStringLiteral("ImageIRBlaster")});
+
+    Resultado r1;
+    auto t1 = aguardar(wait.ShowModal(), &r1);
+    const QStringList esperado1[] = {{"ImageIRBlaster"}, {"ImageKeypad"}, {"ImagePlug"}, {"ImageIRBlaster"}, {"ImageKeypad"}};
+    for (const QStringList& e : esperado1) {
+        clock.advance(2000);
+        EXPECT_EQ(visivel(), e);
+    }
+    EXPECT_EQ(Twaitdevices::contagem(), 3);
+    wait.CloseForm();
+    EXPECT_EQ(r1.valor, mrYes);
+
+    // Hidden: nothing moves.
+    clock.advance(10000);
+    EXPECT_EQ(visivel(), QStringList{QStringLiteral("ImageKeypad")});
+
+    Resultado r2;
+    auto t2 = aguardar(wait.ShowModal(), &r2);
+    EXPECT_EQ(visivel(), QStringList{QStringLiteral("ImageKeypad")});
+    clock.advance(2000);
+    EXPECT_EQ(visivel(), QStringList{QStringLiteral("ImagePlug")});
+    clock.advance(2000);
+    EXPECT_EQ(visivel(), QStringList{QStringLiteral("ImageIRBlaster")});
+    clock.advance(8000); // 12 s of this showing
+    EXPECT_EQ(r2.valor, mrCancel);
+    EXPECT_FALSE(wait.TimerAnimacao->Enabled());
+    EXPECT_FALSE(wait.TimerWaitDevices->Enabled());
+}
+
+TEST_F(Caixas, DeviceBoxCloseFormWhileHiddenLeavesNextShowingFresh)
+{
+    int fechados = 0;
+    QObject::connect(&wait, &TCaixaBase::fechado, [&](int) { ++fechados; });
+    wait.CloseForm(); // a late device report
+    EXPECT_EQ(fechados, 0);
+    EXPECT_FALSE(wait.isVisible());
+
+    Resultado r;
+    auto t = aguardar(wait.ShowModal(), &r);
+    EXPECT_TRUE(wait.isVisible());
+    EXPECT_EQ(wait.Text1->text(), QStringLiteral("Execute o procedimento para o reconhecimento do dispositivo"));
+    clock.advance(12000);
+    EXPECT_EQ(r.valor, mrCancel);
+    EXPECT_EQ(fechados, 1);
+}
+
+TEST_F(Caixas, DeviceBoxTimeLimitCountsFromEachShowing)
+{
+    Resultado r1;
+    auto t1 = aguardar(wait.ShowModal(), &r1);
+    clock.advance(5000);
+    wait.CloseForm();
+    Resultado r2;
+    auto t2 = aguardar(wait.ShowModal(), &r2);
+    clock.advance(11999);
+    EXPECT_FALSE(r2.valor.has_value());
+    clock.advance(1);
+    EXPECT_EQ(r2.valor, mrCancel);
+    EXPECT_EQ(r2.quando, 5000 + 12000);
+}
+
+// ---------------------------------------------------------------- timer
+
+TEST(TimerRelogio, RepeatsRestartsOnNewIntervalAndStops)
+{
+    TestClock clock(TestClock::Mode::Manual);
+    ScopedClock scoped(&clock);
+    TTimerRelogio t(nullptr, 1000);
+    QList<qint64> disparos;
+    t.OnTimer = [&] { disparos << clock.nowMs(); };
+    t.setEnabled(true);
+    clock.advance(2500);
+    t.setInterval(1000);  // same interval: keeps running in phase
+    t.setInterval(400);   // new interval: restarts now
+    clock.advance(900);
+    t.setEnabled(true);   // already on: no change
+    clock.advance(300);
+    t.setEnabled(false);
+    clock.advance(5000);
+    EXPECT_EQ(disparos, (QList<qint64>{1000, 2000, 2900, 3300, 3700}));
+}
+
+// ---------------------------------------------------------------- names
+
+TEST_F(Caixas, ControlsCarryTheirNamesAndButtonsTheirWords)
+{
+    const struct { QWidget* caixa; QStringList nomes; } tabela[] = {
+        {&about, {"fundo", "PanelControls", "titulo", "AnimateImage1", "Text1"}},
+        {&confirm, {"fundo", "PanelControls", "TextTitulo", "TextMSG", "ButtonSim", "ButtonNao"}},
+        {&confirmImage, {"fundo", "PanelControls", "TextTitulo", "TextMSG", "ButtonSim", "ButtonNao", "ImageConfirm"}},
+        {&wait, {"fundo", "PanelControls", "titulo", "Panel1", "ImageIRBlaster", "ImageKeypad", "ImagePlug", "Text1"}},
+    };
+    for (const auto& l : tabela)
+        for (const QString& n : l.nomes)
+            EXPECT_NE(l.caixa->findChild<QWidget*>(n), nullptr) << qPrintable(l.caixa->objectName()) << " " << qPrintable(n);
+    EXPECT_NE(about.findChild<QObject*>(QStringLiteral("TimerFrmAbout")), nullptr);
+    EXPECT_NE(confirm.findChild<QObject*>(QStringLiteral("TimerConfirmBox")), nullptr);
+    EXPECT_NE(wait.findChild<QObject*>(QStringLiteral("TimerWaitDevices")), nullptr);
+    EXPECT_NE(wait.findChild<QObject*>(QStringLiteral("TimerAnimacao")), nullptr);
+
+    for (Tconfirmbox* c : {&confirm, static_cast<Tconfirmbox*>(&confirmImage)}) {
+        EXPECT_EQ(c->ButtonSim->accessibleName(), QStringLiteral("Sim"));
+        EXPECT_EQ(c->ButtonNao->accessibleName(), QStringLiteral("Não"));
+        EXPECT_FALSE(c->ButtonSim->Picture().isNull());
+        EXPECT_FALSE(c->ButtonNao->Picture().isNull());
+        QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(c->ButtonSim);
+        ASSERT_NE(ai, nullptr);
+        EXPECT_EQ(ai->role(), QAccessible::Button);
+    }
+    for (TImage* i : {wait.ImageIRBlaster, wait.ImageKeypad, wait.ImagePlug})
+        EXPECT_FALSE(i->Picture().isNull()) << qPrintable(i->objectName());
+}
+
+TEST(CaixasGlobais, OneBoxEachReusedAcrossCalls)
+{
+    auto* a = new TfrmAbout();
+    EXPECT_EQ(frmAbout(), a);
+    EXPECT_EQ(frmAbout(), frmAbout());
+    delete a;
+    TfrmAbout* criado = frmAbout(); // nobody created one: made on first use
+    ASSERT_NE(criado, nullptr);
+    EXPECT_EQ(frmAbout(), criado);
+    delete criado;
+    auto* c = new Tconfirmbox();
+    EXPECT_EQ(confirmbox(), c);
+    delete c;
+    auto* w = new Twaitdevices();
+    EXPECT_EQ(waitdevices(), w);
+    delete w;
+}
+
+// ---------------------------------------------------------------- screenshots
+
+TEST_F(Caixas, Screenshots)
+{
+    const QString dir = pastaScreenshots();
+    about.ShowFormNotModal(QStringLiteral("Comunicando com o servidor. Aguarde."));
+    clock.advance(250);
+    EXPECT_TRUE(about.grab().save(dir + QStringLiteral("/dialog_frmAbout.png")));
+    about.CloseForm();
+
+    auto t1 = confirm.ShowForm(QString::fromUtf8(kPergunta), QStringLiteral("Orvik"));
+    EXPECT_TRUE(confirm.grab().save(dir + QStringLiteral("/dialog_confirmbox.png")));
+    confirm.CloseForm();
+
+    auto t2 = confirmImage.ShowForm(QStringLiteral("Deseja utilizar a função para o botão Volume + configurado?"),
+                                    QStringLiteral("Confirmação"), QPixmap(QDir(qEnvironmentVariable("ORVIK_DATA_DIR")).filePath(QStringLiteral("icons/btn_vol_mais.png"))));
+    EXPECT_TRUE(confirmImage.grab().save(dir + QStringLiteral("/dialog_confirmboximage.png")));
+    confirmImage.CloseForm();
+
+    auto t3 = wait.ShowModal();
+    for (const char* nome : {"iav", "keypad", "plug"}) {
+        clock.advance(2000);
+        EXPECT_TRUE(wait.grab().save(dir + QStringLiteral("/dialog_waitdevices_%1.png").arg(QLatin1String(nome))));
+    }
+    wait.CloseForm();
+}
+
+} // namespace

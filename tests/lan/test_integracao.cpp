@@ -1,0 +1,262 @@
+// The link against two simulated central processes over loopback:
+// discovery, the connection request, lines to open connections, foreign
+// connections, disconnects, and the replies the link acts on.
+#include "LanTestUtil.h"
+
+#include "ir/GeradorSinalIR.h"
+#include "lan/Main_Form.h"
+#include "model/Clock.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lantest;
+
+namespace {
+
+const QString kPC = QStringLiteral("127.0.0.51");
+const QString kA = QStringLiteral("127.0.0.52");
+const QString kB = QStringLiteral("127.0.0.53");
+const QString kMacA = QStringLiteral("00-1A-2B-3C-4D-52");
+const QString kMacB = QStringLiteral("00-1A-2B-3C-4D-53");
+
+QStringList argsA(const QStringList& extra = {})
+{
+    return QStringList{"--address", kA, "--mac", kMacA, "--name", "Central Sala", "--version", "1.4.2"} + extra;
+}
+QStringList argsB(const QStringList& extra = {})
+{
+    return QStringList{"--address", kB, "--mac", kMacB, "--name", QString::fromUtf8("Garagem São João"),
+                       "--version", "2.0"}
+           + extra;
+}
+
+struct Integracao : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(QFile::exists(simPath())) << simPath().toStdString(); }
+    // Starts the two centrals; extra options per central.
+    void inicia(const QStringList& extraA = {}, const QStringList& extraB = {})
+    {
+        a = std::make_unique<SimProcess>(argsA(extraA), dir.filePath("a.jsonl"));
+        b = std::make_unique<SimProcess>(argsB(extraB), dir.filePath("b.jsonl"));
+        ASSERT_TRUE(a->pronto()) << a->saida().toStdString();
+        ASSERT_TRUE(b->pronto()) << b->saida().toStdString();
+    }
+    std::shared_ptr<Tcentral> centralEm(const QString& ip, const QString& mac)
+    {
+        auto c = std::make_shared<Tcentral>();
+        c->IP = ip;
+        c->mac = mac;
+        return c;
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<SimProcess> a, b;
+};
+
+} // namespace
+
+TEST_F(Integracao, DiscoveryFindsBothWithNamesAndVersions)
+{
+    inicia();
+    TMainOrvik link(config(kPC));
+    auto banco = std::make_shared<TBancoDados>();
+    auto conhecida = std::make_shared<Tcentral>();
+    conhecida->id = 5;
+    conhecida->mac = kMacA;
+    conhecida->nome = "Nome no projeto";
+    banco->lcentrais.append(conhecida);
+
+    QList<TRespostaCentral> respostas;
+    QObject::connect(&link, &TMainOrvik::addNewCentral, [&](const TRespostaCentral& r) {
+        respostas.append(r);
+        add_New_Central(banco, r);
+    });
+    link.reconhecer_central(banco.get());
+    EXPECT_FALSE(conhecida->ativo);
+    auto achou = [&](const QString& mac) {
+        for (const auto& r : respostas)
+            if (r.mac == mac)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(esperar([&] { return achou(kMacA) && achou(kMacB); }));
+    for (const auto& r : respostas) {
+        if (r.mac == kMacA)
+            EXPECT_EQ(r, (TRespostaCentral{kMacA, kA, "Central Sala", "1.4.2"}));
+        if (r.mac == kMacB)
+            EXPECT_EQ(r, (TRespostaCentral{kMacB, kB, QString::fromUtf8("Garagem São João"), "2.0"}));
+    }
+    // The known central is refreshed and keeps its name; the other one is new.
+    EXPECT_TRUE(conhecida->ativo);
+    EXPECT_EQ(conhecida->IP, kA);
+    EXPECT_EQ(conhecida->nome, QString("Nome no projeto"));
+    EXPECT_EQ(conhecida->versao_firmware, QString("1.4.2"));
+    const int ib = banco->lcentrais.getIndexByMac(kMacB);
+    ASSERT_GE(ib, 0);
+    EXPECT_EQ(banco->lcentrais.at(ib)->id, 0);
+    EXPECT_TRUE(link.MemoLog().contains("Procurando Centrais"));
+
+    // Each central saw exactly the 3-byte request, sent to the broadcast address.
+    a->parar();
+    const auto regs = a->registros();
+    int pedidos = 0;
+    for (const auto& o : regs)
+        if (o.value("kind").toString() == "udp" && o.value("hex").toString() == "0b 00 ff")
+            ++pedidos;
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(regs.last().value("event").toString(), QString("stop")); // SIGTERM flushes the transcript
+}
+
+TEST_F(Integracao, ConnectionRequestConnectsAndDisconnectClears)
+{
+    inicia();
+    TestClock relogio(TestClock::Mode::Instant);
+    ScopedClock escopo(&relogio);
+    TMainOrvik link(config(kPC));
+    auto central = centralEm(kA, kMacA);
+    link.setCentralAtual(central);
+    QSignalSpy conectou(&link, &TMainOrvik::centralConectada);
+    QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
+
+    // The first request finds no listener; the second one connects.
+    bool aberto = false;
+    auto abre = [&]() -> QCoro::Task<> {
+        co_await link.AbreConexaoCentral(1000);
+        aberto = true;
+    };
+    auto t = abre();
+    ASSERT_TRUE(esperar([&] { return aberto && conectou.count() == 1; }));
+    EXPECT_EQ(conectou.at(0).at(0).toString(), kA);
+    EXPECT_TRUE(central->conectado);
+    EXPECT_TRUE(link.Conectado());
+    EXPECT_TRUE(link.MemoLog().contains("Novo Contexto: " + kA));
+
+    EXPECT_EQ(link.DirectTCPMessage(kA, "  DELETE ALL CENAS \t"), 1);
+    EXPECT_EQ(link.DirectTCPMessage(kB, "DELETE ALL CENAS"), 0);
+    link.SolicitaDesConexao(); // EXITCONFIG: the central closes
+    ASSERT_TRUE(esperar([&] { return desconectou.count() == 1; }));
+    EXPECT_FALSE(central->conectado);
+    EXPECT_FALSE(link.Conectado());
+    EXPECT_EQ(link.conexoesAbertas(kA), 0);
+    ASSERT_TRUE(esperar([&] { return a->linhasTCP().size() == 2; }));
+    EXPECT_EQ(a->linhasTCP(), (QStringList{"DELETE ALL CENAS", "EXITCONFIG"}));
+    EXPECT_TRUE(b->linhasTCP().isEmpty());
+}
+
+TEST_F(Integracao, LineReachesBothConnectionsOfAnAddress)
+{
+    inicia({"--multi-connect"});
+    TMainOrvik link(config(kPC));
+    link.setCentralAtual(centralEm(kA, kMacA));
+    ASSERT_TRUE(link.HabilitaServidorTCP());
+    link.SolicitaConexao();
+    ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(kA) == 1; }));
+    link.SolicitaConexao();
+    ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(kA) == 2; }));
+    EXPECT_EQ(link.DirectTCPMessage(kA, QString::fromUtf8("CENA%1 NOME%Sala ação")), 2);
+    ASSERT_TRUE(esperar([&] { return a->linhasTCP().size() == 2; }));
+    EXPECT_EQ(a->linhasTCP(), (QStringList{"CENA%1 NOME%Sala a??o", "CENA%1 NOME%Sala a??o"}));
+}
+
+TEST_F(Integracao, ForeignConnectionIsLoggedAndStartsNothing)
+{
+    inicia();
+    TMainOrvik link(config(kPC));
+    auto central = centralEm(kA, kMacA);
+    link.setCentralAtual(central);
+    QSignalSpy conectou(&link, &TMainOrvik::centralConectada);
+    QSignalSpy nova(&link, &TMainOrvik::conexaoNova);
+    QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
+    ASSERT_TRUE(link.HabilitaServidorTCP());
+    link.DirectUDPIPMessage("GET CONFIG DATA TCP", kB);
+    ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(kB) == 1; }));
+    EXPECT_EQ(nova.count(), 1);
+    EXPECT_EQ(conectou.count(), 0);
+    EXPECT_FALSE(central->conectado);
+    EXPECT_TRUE(link.MemoLog().contains("Novo Contexto: " + kB));
+    // It stays open and a later command to its address reaches it.
+    EXPECT_EQ(link.DirectTCPMessage(kB, "SAVECONFIG2FLASH"), 1);
+    ASSERT_TRUE(esperar([&] { return b->linhasTCP() == QStringList{"SAVECONFIG2FLASH"}; }));
+    link.DesconectaTCP(kB);
+    ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(kB) == 0; }));
+    girar(100);
+    EXPECT_EQ(desconectou.count(), 0);
+}
+
+TEST_F(Integracao, DropAfterNthLineEndsTheConnection)
+{
+    inicia({"--drop-after", "2"});
+    TMainOrvik link(config(kPC));
+    auto central = centralEm(kA, kMacA);
+    link.setCentralAtual(central);
+    QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
+    ASSERT_TRUE(link.HabilitaServidorTCP());
+    link.SolicitaConexao();
+    ASSERT_TRUE(esperar([&] { return link.Conectado(); }));
+    link.DirectTCPMessage(kA, "L1");
+    link.DirectTCPMessage(kA, "L2");
+    ASSERT_TRUE(esperar([&] { return desconectou.count() == 1; }));
+    EXPECT_FALSE(central->conectado);
+    EXPECT_EQ(link.DirectTCPMessage(kA, "L3"), 0);
+    // The next request connects again (the drop happens once).
+    link.SolicitaConexao();
+    ASSERT_TRUE(esperar([&] { return link.Conectado(); }));
+    EXPECT_EQ(link.DirectTCPMessage(kA, "L4"), 1);
+    ASSERT_TRUE(esperar([&] { return a->linhasTCP().size() == 3; }));
+    EXPECT_EQ(a->linhasTCP(), (QStringList{"L1", "L2", "L4"}));
+}
+
+TEST_F(Integracao, RepliesOfTheCentralsReachTheLink)
+{
+    inicia({"--register-model", "10", "--register-version", "3", "--register-mac", "300", "--store-status", "2"},
+           {"--rts", "fail", "--capture-error", "--store-status", "9"});
+    TMainOrvik link(config(kPC));
+    QSignalSpy reg(&link, &TMainOrvik::addNewDispositivo);
+    QSignalSpy rts(&link, &TMainOrvik::respostaRTS);
+    QSignalSpy ir(&link, &TMainOrvik::learningCompleto);
+    QSignalSpy capErro(&link, &TMainOrvik::capturaIRErro);
+    QSignalSpy status(&link, &TMainOrvik::respostaSalvarIR);
+
+    link.setCentralAtual(centralEm(kA, kMacA));
+    link.RegistrarDispositivo();
+    link.RegistrarRTS();
+    link.CapturarIR();
+    link.SalvaIRCentral(17, 0x1234, kA);
+    ASSERT_TRUE(esperar([&] { return reg.count() && rts.count() && ir.count() && status.count(); }));
+    EXPECT_EQ(reg.at(0), (QVariantList{10, QString("3"), 300}));
+    EXPECT_TRUE(rts.at(0).at(0).toBool());
+    EXPECT_EQ(ir.at(0).at(0).toString(), codigoNECIdeal(0x00, 0xFF, 0x12, 0xED));
+    EXPECT_EQ(status.at(0), (QVariantList{2, QString::fromUtf8("Memória sem espaço")}));
+
+    // B's replies count once it is the current central.
+    link.setCentralAtual(centralEm(kB, kMacB));
+    link.RegistrarRTS();
+    link.CapturarIR();
+    link.SalvaIRCentral(1, 1, kB);
+    ASSERT_TRUE(esperar([&] { return rts.count() == 2 && capErro.count() == 1 && status.count() == 2; }));
+    EXPECT_FALSE(rts.at(1).at(0).toBool());
+    EXPECT_EQ(status.at(1), (QVariantList{9, QString("Status desconhecido 9")}));
+    ASSERT_TRUE(esperar([&] { return b->textosUDP().size() >= 3; }));
+    EXPECT_EQ(b->textosUDP().mid(0, 2), (QStringList{"REGISTER RTS", "CAPTURE IR"}));
+}
+
+// The loopback convention itself: the PC bound to every address.
+TEST_F(Integracao, EveryAddressBindingAndOwnRequestIgnored)
+{
+    inicia();
+    TMainOrvik link(config(QString()));
+    ASSERT_TRUE(link.udpAtivo()) << link.erroUdp().toStdString();
+    QSignalSpy respostas(&link, &TMainOrvik::addNewCentral);
+    link.FindUDPMessage();
+    ASSERT_TRUE(esperar([&] { return respostas.count() >= 2; }));
+    const QString log = link.MemoLog().join('\n');
+    EXPECT_FALSE(log.contains("Ignorado")); // the own request, which reaches this listener too, causes nothing
+
+    auto central = centralEm(kB, kMacB);
+    link.setCentralAtual(central);
+    ASSERT_TRUE(link.HabilitaServidorTCP()) << "porta 8762 ocupada por outra execução? repita mais tarde";
+    link.SolicitaConexao();
+    ASSERT_TRUE(esperar([&] { return central->conectado; }));
+    EXPECT_EQ(link.conexoes(), QStringList{kB}); // the central connects from its own address
+}

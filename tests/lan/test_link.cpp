@@ -1,0 +1,277 @@
+// The link object in one process: dispatch of received datagrams, the
+// sender check of the replies, sends over loopback sockets, the opening
+// sequence with the injected clock.
+#include "LanTestUtil.h"
+
+#include "ir/GeradorSinalIR.h"
+#include "lan/Main_Form.h"
+#include "model/Clock.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace lantest;
+
+namespace {
+
+// PC side of these tests and the central it talks to.
+const QString kPC = QStringLiteral("127.0.0.61");
+const QString kCentral = QStringLiteral("127.0.0.62");
+const QString kOutra = QStringLiteral("127.0.0.63");
+
+struct Link : ::testing::Test {
+    Link() : link(config(kPC))
+    {
+        central->IP = kCentral;
+        central->mac = "00-1A-2B-3C-4D-5E";
+        link.setCentralAtual(central);
+    }
+    std::shared_ptr<Tcentral> central = std::make_shared<Tcentral>();
+    TMainOrvik link;
+};
+
+QByteArray texto(const char* t) { return QByteArray(t); }
+
+} // namespace
+
+TEST_F(Link, RegistrationRepliesCarryTheirOwnValues)
+{
+    QSignalSpy spy(&link, &TMainOrvik::addNewDispositivo);
+    link.UDPServerUDPRead(texto("REGISTERED: MAC%300 V%12 ID%4"), kCentral);
+    link.UDPServerUDPRead(texto("REGISTERED: MAC%301,V%2,ID%10"), kCentral);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0), (QVariantList{4, QString("12"), 300}));
+    EXPECT_EQ(spy.at(1), (QVariantList{10, QString("2"), 301}));
+    EXPECT_EQ(link.NumberMac, 301);
+    EXPECT_EQ(link.NumberTipo, 10);
+    EXPECT_EQ(link.NumberVersao, 2);
+}
+
+TEST_F(Link, RepliesActedOnOnlyFromTheCurrentCentral)
+{
+    QSignalSpy reg(&link, &TMainOrvik::addNewDispositivo);
+    QSignalSpy rts(&link, &TMainOrvik::respostaRTS);
+    QSignalSpy cap(&link, &TMainOrvik::capturaIRErro);
+    QSignalSpy status(&link, &TMainOrvik::respostaSalvarIR);
+    QSignalSpy ir(&link, &TMainOrvik::learningCompleto);
+    link.setAnalisadorIR([](const QByteArray&) { return QStringLiteral("0000 006D"); });
+
+    const QByteArray mensagens[] = {
+        texto("REGISTERED: MAC%300 V%12 ID%4"),
+        texto("REGISTER RTS OK"),
+        texto("CAPTURE IR ERROR"),
+        QByteArray("\x0B\x00\x85\x01", 4),
+        QByteArray("\x6F\x00\xC7\x00\x10\x00", 6),
+    };
+    for (const auto& m : mensagens)
+        link.UDPServerUDPRead(m, kOutra);
+    EXPECT_EQ(reg.count() + rts.count() + cap.count() + status.count() + ir.count(), 0);
+    EXPECT_TRUE(link.MemoLog().last().contains(kOutra));
+
+    // Nothing selected: nothing is taken either.
+    link.setCentralAtual(nullptr);
+    for (const auto& m : mensagens)
+        link.UDPServerUDPRead(m, kCentral);
+    EXPECT_EQ(reg.count() + rts.count() + cap.count() + status.count() + ir.count(), 0);
+
+    link.setCentralAtual(central);
+    for (const auto& m : mensagens)
+        link.UDPServerUDPRead(m, kCentral);
+    EXPECT_EQ(reg.count(), 1);
+    EXPECT_EQ(rts.count(), 1);
+    EXPECT_EQ(cap.count(), 1);
+    EXPECT_EQ(status.count(), 1);
+    EXPECT_EQ(ir.count(), 1);
+}
+
+TEST_F(Link, TextMessagesByPrefix)
+{
+    QSignalSpy reg(&link, &TMainOrvik::addNewDispositivo);
+    QSignalSpy rts(&link, &TMainOrvik::respostaRTS);
+    QSignalSpy cap(&link, &TMainOrvik::capturaIRErro);
+    struct Caso {
+        const char* msg;
+        int reg, rtsOk, rtsNao, cap;
+    } casos[] = {
+        {"REGISTER RTS OK", 0, 1, 0, 0},
+        {"REGISTER RTS OK extra", 0, 1, 0, 0},
+        {"REGISTER RTS FAIL", 0, 0, 1, 0},
+        {"REGISTER RTS", 0, 0, 1, 0},
+        {"REGISTER RTSOK", 0, 0, 1, 0},
+        {"register rts ok", 0, 0, 0, 0},
+        {"registered: mac%300 v%12 id%4", 0, 0, 0, 0},
+        {"REGISTERED: MAC%300 V%12", 0, 0, 0, 0},
+        {"CAPTURE IR ERROR", 0, 0, 0, 1},
+        {"CAPTURE IR", 0, 0, 0, 0},
+        {"HELLO", 0, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        reg.clear();
+        rts.clear();
+        cap.clear();
+        link.UDPServerUDPRead(texto(c.msg), kCentral);
+        EXPECT_EQ(reg.count(), c.reg) << c.msg;
+        EXPECT_EQ(cap.count(), c.cap) << c.msg;
+        ASSERT_EQ(rts.count(), c.rtsOk + c.rtsNao) << c.msg;
+        if (rts.count())
+            EXPECT_EQ(rts.at(0).at(0).toBool(), c.rtsOk == 1) << c.msg;
+    }
+}
+
+TEST_F(Link, DiscoveryAnswerFromAnyAddress)
+{
+    QSignalSpy spy(&link, &TMainOrvik::addNewCentral);
+    QByteArray d("\x6F\x00", 2);
+    d += QByteArray::fromHex("0A1B2C3D4E5F");
+    d += QByteArray("Sala de Estar").leftJustified(26, '\0');
+    d += QByteArray("2.1 ").leftJustified(8, ' ');
+    d += char(0);
+    ASSERT_EQ(d.size(), 43);
+    link.UDPServerUDPRead(d, QStringLiteral("127.0.0.99"));
+    ASSERT_EQ(spy.count(), 1);
+    const auto r = spy.at(0).at(0).value<TRespostaCentral>();
+    EXPECT_EQ(r, (TRespostaCentral{"0A-1B-2C-3D-4E-5F", "127.0.0.99", "Sala de Estar", "2.1"}));
+    EXPECT_EQ(link.EditIP(), QString("127.0.0.99"));
+    EXPECT_EQ(link.MemoLog().last(), QString::fromUtf8("Orvik Respondido: IP: 127.0.0.99 MAC: 0A-1B-2C-3D-4E-5F "
+                                                       "Nome: Sala de Estar Versão: 2.1"));
+    // All-NUL text fields give empty texts; 42 or 44 bytes are no answer.
+    QByteArray vazio("\x6F", 1);
+    vazio += QByteArray(42, '\0');
+    link.UDPServerUDPRead(vazio, kOutra);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(1).at(0).value<TRespostaCentral>().nome, QString());
+    EXPECT_EQ(spy.at(1).at(0).value<TRespostaCentral>().versao, QString());
+    link.UDPServerUDPRead(vazio.left(42), kOutra);
+    link.UDPServerUDPRead(vazio + char(0), kOutra);
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST_F(Link, LearnedSignalAnalysedAndStoreStatusTexts)
+{
+    QSignalSpy ir(&link, &TMainOrvik::learningCompleto);
+    QSignalSpy status(&link, &TMainOrvik::respostaSalvarIR);
+    QSignalSpy falha(&link, &TMainOrvik::erroAnaliseIR);
+
+    // The analysis of a clean NEC frame gives its ideal code.
+    link.UDPServerUDPRead(datagramaSinalIR(sinalNEC(0x00, 0x12)), kCentral);
+    ASSERT_EQ(ir.count(), 1);
+    EXPECT_EQ(ir.at(0).at(0).toString(), codigoNECIdeal(0x00, 0xFF, 0x12, 0xED));
+    EXPECT_EQ(link.MemoLearning(), ir.at(0).at(0).toString());
+
+    // A fault inside the analysis: empty code, the library message.
+    link.setAnalisadorIR([](const QByteArray&) -> QString { throw std::runtime_error("falha"); });
+    link.UDPServerUDPRead(datagramaSinalIR(sinalNEC(0x00, 0x12)), kCentral);
+    ASSERT_EQ(ir.count(), 2);
+    EXPECT_EQ(ir.at(1).at(0).toString(), QString());
+    ASSERT_EQ(falha.count(), 1);
+    EXPECT_EQ(falha.at(0).at(0).toString(), QString("M_AV_MSG_BIBLIOTECANAOENCONTRADA"));
+
+    struct Caso {
+        int codigo;
+        QString texto;
+    } casos[] = {{0, "LAST OK"}, {1, "OK"}, {6, "Erro no pacote UDP"}, {8, "Status desconhecido 8"},
+                 {200, "Status desconhecido 200"}};
+    for (const auto& c : casos) {
+        status.clear();
+        QByteArray f("\x0B\x00\x85", 3);
+        f += char(c.codigo);
+        link.UDPServerUDPRead(f, kCentral);
+        ASSERT_EQ(status.count(), 1);
+        EXPECT_EQ(status.at(0), (QVariantList{c.codigo, c.texto}));
+    }
+}
+
+TEST_F(Link, SendsOverLoopback)
+{
+    Coletor coletor(kCentral);
+    ASSERT_TRUE(coletor.ok);
+    ASSERT_TRUE(link.udpAtivo()) << link.erroUdp().toStdString();
+
+    link.DirectUDPIPMessage(QString::fromUtf8("CENA Ação"), kCentral);
+    EXPECT_EQ(link.DoSend(QByteArray::fromHex("0102030405"), 3, 999, kCentral), 3);
+    EXPECT_EQ(link.MemoLog().last(), QString("UDP Send: IP: 127.0.0.62 Pacote: 3"));
+    link.DirectUDPSetTime(kCentral, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)));
+    link.DirectUDPIPMessageIATConfig(0x0102, kCentral, 0);
+    link.DirectUDPIPMessageIAT(0x0102, kCentral);
+    EXPECT_TRUE(link.DirectUDPSendSenhaIAT(0x0102, kCentral, 0, "123456"));
+    link.SomfyCortinaTest(300, RTS_PARA);
+    ASSERT_TRUE(esperar([&] { return coletor.recebidos.size() >= 7; }));
+    QList<QByteArray> dados;
+    for (const auto& d : coletor.recebidos) {
+        dados.append(d.data());
+        EXPECT_EQ(d.senderAddress().toString(), kPC); // the PC's sender is bound to its address
+    }
+    EXPECT_EQ(dados.value(0), QByteArray("CENA A??o"));
+    EXPECT_EQ(dados.value(1), QByteArray::fromHex("010203"));
+    EXPECT_EQ(dados.value(2).toHex(' '), QByteArray("0b 00 03 3a 3b 17 05 1f 0c ea ff"));
+    EXPECT_EQ(dados.value(3).toHex(' '), QByteArray("14 02 02 01 0c 00"));
+    EXPECT_EQ(dados.value(4).size(), 15);
+    EXPECT_EQ(dados.value(5).toHex(' '), QByteArray("14 01 02 01 0c 00 01 02 03 04 05 06 00 00 00"));
+    EXPECT_EQ(dados.value(6), QByteArray("RTSTEST ID%10 MAC%300 CHAN%300 = %252 "));
+}
+
+TEST_F(Link, RefusedPasswordAndSendErrors)
+{
+    Coletor coletor(kCentral);
+    QSignalSpy recusa(&link, &TMainOrvik::senhaRecusada);
+    QSignalSpy erro(&link, &TMainOrvik::erroEnvio);
+    EXPECT_FALSE(link.DirectUDPSendSenhaIAT(0x0102, kCentral, 2, "12a456"));
+    ASSERT_EQ(recusa.count(), 1);
+    EXPECT_FALSE(recusa.at(0).at(0).toString().contains("12a456")); // the password is never shown
+    girar(200);
+    EXPECT_TRUE(coletor.recebidos.isEmpty());
+
+    EXPECT_THROW(link.DoSend("abc", 3, 3, QStringLiteral("central.local")), TErroEnvioUDP);
+    link.DirectUDPIPMessage("REGISTER DEVICE", QString());
+    link.DirectUDPSetTime(QStringLiteral("300.1.1.1"));
+    ASSERT_EQ(erro.count(), 2);
+    for (const auto& e : erro)
+        EXPECT_TRUE(e.at(0).toString().startsWith("Send Modulos ")) << e.at(0).toString().toStdString();
+}
+
+TEST_F(Link, DatagramsOver400BytesDropped)
+{
+    QSignalSpy reg(&link, &TMainOrvik::addNewDispositivo);
+    QUdpSocket envio;
+    ASSERT_TRUE(envio.bind(QHostAddress(kCentral), 0));
+    const QByteArray base("REGISTERED: MAC%5 V%1 ID%4");
+    envio.writeDatagram(base.leftJustified(401, ' '), QHostAddress(kPC), 8760);
+    envio.writeDatagram(base.leftJustified(400, ' '), QHostAddress(kPC), 8760);
+    ASSERT_TRUE(esperar([&] { return reg.count() >= 1; }));
+    girar(100);
+    EXPECT_EQ(reg.count(), 1);
+    EXPECT_TRUE(link.MemoLog().join('\n').contains("datagrama de 401 bytes"));
+}
+
+TEST_F(Link, OpeningSequenceUsesTheClock)
+{
+    TestClock relogio(TestClock::Mode::Instant);
+    ScopedClock escopo(&relogio);
+    Coletor coletor(kCentral);
+    ASSERT_FALSE(link.servidorTCPAtivo());
+    bool fim = false;
+    auto tarefa = [&]() -> QCoro::Task<> {
+        co_await link.AbreConexaoCentral(1000);
+        fim = true;
+    };
+    auto t = tarefa();
+    ASSERT_TRUE(esperar([&] { return fim; }));
+    EXPECT_EQ(relogio.pauses(), (QList<int>{200, 1000}));
+    EXPECT_TRUE(link.servidorTCPAtivo());
+    ASSERT_TRUE(esperar([&] { return coletor.recebidos.size() >= 2; }));
+    EXPECT_EQ(coletor.recebidos.at(0).data(), QByteArray("GET CONFIG DATA TCP"));
+    EXPECT_EQ(coletor.recebidos.at(1).data(), QByteArray("GET CONFIG DATA TCP"));
+    EXPECT_EQ(link.MemoLog().count(QStringLiteral("Solicitando Conexão")), 2);
+}
+
+TEST_F(Link, CommandsToNobodyRaiseNothing)
+{
+    EXPECT_EQ(link.DirectTCPMessage(kCentral, "EXITCONFIG"), 0); // no listener yet
+    ASSERT_TRUE(link.HabilitaServidorTCP());
+    EXPECT_EQ(link.DirectTCPMessage(kCentral, "EXITCONFIG"), 0);
+    EXPECT_EQ(link.DirectTCPMessage(QString(), "EXITCONFIG"), 0);
+    EXPECT_FALSE(link.Conectado());
+    link.DesHabilitaServidorTCP();
+    EXPECT_TRUE(link.servidorTCPAtivo());
+}

@@ -1,0 +1,4 @@
+#include "Projetos.h"
+#include "push/ComandosPush.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,78 @@
+// Carousel: a left arrow, a right arrow, an optional background picture and,
+// between the arrows, the item area (ScrollBoxCarrossel) that holds the tiles.
+// Pages create the tiles with ScrollBoxCarrossel as parent and place them side
+// by side from left 0; an arrow click scrolls the area by one tile.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPixmap>
+
+#include "model/EstruturaDeDados.h"
+#include "widgets/Eventos.h"
+#include "widgets/PanelTransparent.h"
+
+class TImage;
+class TVelAdvScrollBox;
+
+enum TOrientacao { PHorizontal = 0, PVertical = 1 };
+
+class TPanelCarrossel : public TPanelTransparent {
+    Q_OBJECT
+public:
+    explicit TPanelCarrossel(QWidget* parent = nullptr);
+    ~TPanelCarrossel() override;
+
+    TImage* ArrowLeft = nullptr;
+    TImage* ArrowRight = nullptr;
+    TVelAdvScrollBox* ScrollBoxCarrossel = nullptr;
+
+    TObjetos& Objetos() { return FObjetos; }
+    const TObjetos& Objetos() const { return FObjetos; }
+    void setObjetos(const TObjetos& o) { FObjetos = o; }
+
+    TOrientacao Orientacao() const { return FOrientacao; }
+    void setOrientacao(TOrientacao v);
+
+    TNotifyEvent OnForEach() const { return FOnForEach; }
+    void setOnForEach(TNotifyEvent e) { FOnForEach = std::move(e); }
+
+    QList<QObject*> listaComponentes() const { return FLista; }
+    void setLista(const QList<QObject*>& lista);
+
+    QPixmap getBackgroundImage() const;
+    void setBackgroundImage(const QPixmap& p);
+    QPixmap getCarouselArrowLeft() const;
+    void setCarouselArrowLeft(const QPixmap& p);
+    QPixmap getCarouselArrowRight() const;
+    void setCarouselArrowRight(const QPixmap& p);
+
+    // Stored only: the item area keeps the colour it got at construction.
+    QColor Cor() const { return FColor; }
+    void setCor(const QColor& c) { FColor = c; }
+
+    QString DIRETORIO() const;
+
+    // Scroll back / forward by one item.
+    void arrowLeftClick(QObject* Sender = nullptr);
+    void arrowRightClick(QObject* Sender = nullptr);
+    // After the page removed the old tiles and before it adds new ones.
+    void ResetScroll();
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void carrosselHorizontal();
+    void layoutChildren();
+    void scrollBy(int direction);
+
+    TImage* FBackgroundImage = nullptr;
+    TObjetos FObjetos;
+    TOrientacao FOrientacao = PHorizontal;
+    QList<QObject*> FLista;
+    TNotifyEvent FOnForEach;
+    QColor FColor;
+    int FLeftWidth = 0;
+    int FRightWidth = 0;
+};

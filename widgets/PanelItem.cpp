@@ -1,0 +1,315 @@
+#include "widgets/PanelItem.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "widgets/Image.h"
+#include "widgets/Imagens.h"
+
+TAvisosSalvar& TAvisosSalvar::instance()
+{
+    static TAvisosSalvar* avisos = new TAvisosSalvar;
+    return *avisos;
+}
+
+TPanelItem::TPanelItem(QWidget* parent) : TPanelTransparent(parent)
+{
+    setCaption(QString());
+}
+
+TPanelItem::~TPanelItem()
+{
+    if (EditNome)
+        EditNome->removeEventFilter(this);
+}
+
+void TPanelItem::concluirCriacao()
+{
+    if (EditNome)
+        EditNome->raise(); // the name box lies above the pictures
+    HideIcon();
+    if (parentWidget() && parentWidget()->isVisible())
+        show();
+}
+
+QLineEdit* TPanelItem::criarEditNome(const QRect& geometry)
+{
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QStringLiteral("EditNome"));
+    e->setGeometry(geometry);
+    e->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    e->setFont(f);
+    e->setAccessibleName(QStringLiteral("Nome"));
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::textChanged, this, [this]() { nomeMudouAcessivel(); });
+    return e;
+}
+
+TImage* TPanelItem::criarImagem(const QRect& geometry, const QString& objectName, const QString& decoracao,
+                                const QString& accessibleName, bool center, bool stretch, bool proportional)
+{
+    auto* img = new TImage(this, objectName, accessibleName);
+    img->setGeometry(geometry);
+    img->setCenter(center);
+    img->setStretch(stretch);
+    img->setProportional(proportional);
+    img->setTransparent(true);
+    if (!decoracao.isEmpty())
+        img->loadDecoracao(decoracao);
+    return img;
+}
+
+bool TPanelItem::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == EditNome && EditNome) {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            EditEnter();
+            break;
+        case QEvent::FocusOut:
+            EditExit();
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                EditKeyDown(13);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return TPanelTransparent::eventFilter(watched, e);
+}
+
+QString TPanelItem::Text() const { return EditNome ? EditNome->text() : FName; }
+
+void TPanelItem::setText(const QString& v)
+{
+    FName = v;
+    if (EditNome)
+        EditNome->setText(v);
+}
+
+QString TPanelItem::TextoEdit() const { return EditNome ? EditNome->text() : QString(); }
+
+void TPanelItem::setTextoEdit(const QString& v)
+{
+    if (EditNome)
+        EditNome->setText(v);
+}
+
+void TPanelItem::nomeMudouAcessivel()
+{
+    // A plain tile's picture selects the record: screen readers name it by the record.
+    if (ImageIcone && ImageIcone->property("nomeDoRegistro").toBool())
+        ImageIcone->setAccessibleName(Text());
+}
+
+void TPanelItem::setImageName(const QString& v)
+{
+    FImageName = v;
+    loadImage();
+}
+
+void TPanelItem::setImageIndex(int v)
+{
+    FImageIndex = v;
+    loadImage();
+}
+
+void TPanelItem::setImageListIcon(const TImageListIcon* list)
+{
+    FImageList = list;
+    loadImage();
+}
+
+QPixmap TPanelItem::ImagemIcone() const { return ImageIcone ? ImageIcone->Picture() : QPixmap(); }
+
+void TPanelItem::setImagemIcone(const QPixmap& p)
+{
+    if (ImageIcone)
+        ImageIcone->setPicture(p);
+}
+
+void TPanelItem::ShowVerify()
+{
+    if (ImageBotaoValida)
+        ImageBotaoValida->show();
+}
+
+void TPanelItem::ShowExclude()
+{
+    if (ImageBotaoExclui)
+        ImageBotaoExclui->show();
+}
+
+void TPanelItem::HideIcon()
+{
+    if (ImageBotaoValida)
+        ImageBotaoValida->hide();
+    if (ImageBotaoExclui)
+        ImageBotaoExclui->hide();
+}
+
+void TPanelItem::EditEnter() { FTextEdit = TextoEdit(); }
+
+void TPanelItem::EditExit()
+{
+    // Also commits again after a failed save, so the user can retry.
+    if (TextoEdit() != FTextEdit || FModificado)
+        nomeAlterado();
+}
+
+void TPanelItem::EditKeyDown(int key)
+{
+    if (key == 13)
+        EditExit();
+}
+
+void TPanelItem::imageBotaoExcluiClick() { disparar(excluirClick); }
+
+bool TPanelItem::disparar(const TReflexiveNotifyEvent& e)
+{
+    QPointer<TPanelItem> self(this);
+    if (e) {
+        const std::shared_ptr<TIdObject> data = FData; // kept alive during the handler
+        e(this, data);
+    }
+    return !self.isNull();
+}
+
+void TPanelItem::marcarNaoSalvo() { FModificado = true; }
+
+void TPanelItem::iniciarSalvar(std::function<QCoro::Task<int>()> op)
+{
+    FEstado->op = std::move(op);
+    if (FEstado->saving) {
+        FEstado->pending = true; // sent once the running save has ended
+        return;
+    }
+    executarSalvar(FEstado, QPointer<TPanelItem>(this));
+}
+
+QCoro::Task<void> TPanelItem::executarSalvar(std::shared_ptr<EstadoSalvar> estado, QPointer<TPanelItem> tile)
+{
+    estado->saving = true;
+    if (tile)
+        emit tile->saveStarted();
+    bool ok = false;
+    do {
+        estado->pending = false;
+        const auto op = estado->op;
+        int answer = 0;
+        try {
+            answer = co_await op();
+        } catch (...) {
+            answer = 0; // a cloud error never escapes into the event loop
+        }
+        ok = answer != 0;
+    } while (ok && estado->pending);
+    estado->saving = false;
+    estado->pending = false;
+
+    const QString texto = QString::fromUtf8(kTextoFalhaSalvar);
+    if (tile) {
+        if (!ok)
+            tile->marcarNaoSalvo();
+        emit tile->saveFinished(ok);
+        if (!ok && tile)
+            emit tile->saveFailed(texto);
+    }
+    if (!ok)
+        emit TAvisosSalvar::instance().saveFailed(texto);
+}
+
+// ---------------------------------------------------------------------------
+
+TPanelModificavel::TPanelModificavel(QWidget* parent) : TPanelItem(parent) {}
+
+void TPanelModificavel::criarSetas()
+{
+    ImageBotaoEsquerda = criarImagem(QRect(30, 24, 22, 65), QStringLiteral("ImageBotaoEsquerda"),
+                                     QStringLiteral("setaEsquerda.png"), QStringLiteral("Ícone anterior"), true,
+                                     false, true);
+    ImageBotaoDireita = criarImagem(QRect(122, 24, 24, 65), QStringLiteral("ImageBotaoDireita"),
+                                    QStringLiteral("setaDireita.png"), QStringLiteral("Próximo ícone"), true, false,
+                                    true);
+    connect(ImageBotaoEsquerda, &TImage::OnClick, this, [this]() { imageBotaoEsquerdaClick(); });
+    connect(ImageBotaoDireita, &TImage::OnClick, this, [this]() { imageBotaoDireitaClick(); });
+}
+
+QPixmap TPanelModificavel::ImagemSetaEsquerda() const { return ImageBotaoEsquerda->Picture(); }
+void TPanelModificavel::setImagemSetaEsquerda(const QPixmap& p) { ImageBotaoEsquerda->setPicture(p); }
+QPixmap TPanelModificavel::ImagemSetaDireita() const { return ImageBotaoDireita->Picture(); }
+void TPanelModificavel::setImagemSetaDireita(const QPixmap& p) { ImageBotaoDireita->setPicture(p); }
+
+void TPanelModificavel::loadImage()
+{
+    if (!FImageList || FImageList->isEmpty() || FImageIndex < 0 || FImageIndex >= FImageList->Count())
+        return;
+    const auto& item = FImageList->at(FImageIndex);
+    if (!item)
+        return;
+    if (TImagens::existeIcone(item->Name))
+        setImagemIcone(TImagens::icone(item->Name));
+}
+
+void TPanelModificavel::modificaIR()
+{
+    ShowVerify();
+    FModificado = true;
+}
+
+void TPanelModificavel::Salva()
+{
+    if (!FModificado)
+        return;
+    // Clean first: a save that fails marks the tile modified again.
+    FModificado = false;
+    HideIcon();
+    disparar(OnSave);
+}
+
+void TPanelModificavel::imageBotaoDireitaClick()
+{
+    if (!FImageList || FImageList->isEmpty())
+        return;
+    const int count = FImageList->Count();
+    int i = FImageIndex + 1;
+    if (i >= count)
+        i = FImageList->Cicle ? 0 : count - 1;
+    FImageIndex = i;
+    loadImage();
+    modificaIR();
+}
+
+void TPanelModificavel::imageBotaoEsquerdaClick()
+{
+    if (!FImageList || FImageList->isEmpty())
+        return;
+    const int count = FImageList->Count();
+    int i = FImageIndex - 1;
+    if (i < 0)
+        i = FImageList->Cicle ? count - 1 : 0;
+    FImageIndex = i;
+    loadImage();
+    modificaIR();
+}
+
+void TPanelModificavel::eventVerifyClick()
+{
+    if (!disparar(verificarClick))
+        return;
+    HideIcon();
+    QPointer<TPanelModificavel> self(this);
+    Salva();
+    if (!self)
+        return;
+    disparar(verificarDepoisClick);
+}

@@ -1,0 +1,48 @@
+#include "wizard/JanelaLog.h"
+
+#include "lan/Main_Form.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+TJanelaLog::TJanelaLog(TMainOrvik* link, QWidget* parent) : QWidget(parent, Qt::Window), link_(link)
+{
+    setObjectName(QStringLiteral("MainOrvik"));
+    setWindowTitle(QStringLiteral("Gateway Orvik"));
+    resize(720, 480);
+    auto* v = new QVBoxLayout(this);
+    EditIP = new QLabel(this);
+    EditIP->setObjectName(QStringLiteral("EditIP"));
+    EditIP->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    v->addWidget(EditIP);
+    MemoLog = new QPlainTextEdit(this);
+    MemoLog->setObjectName(QStringLiteral("MemoLog"));
+    MemoLog->setReadOnly(true);
+    MemoLog->setMaximumBlockCount(20000);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setPixelSize(12);
+    MemoLog->setFont(mono);
+    v->addWidget(MemoLog, 3);
+    MemoLearning = new QPlainTextEdit(this);
+    MemoLearning->setObjectName(QStringLiteral("MemoLearning"));
+    MemoLearning->setReadOnly(true);
+    MemoLearning->setFont(mono);
+    MemoLearning->setMaximumHeight(90);
+    v->addWidget(MemoLearning, 1);
+    auto* limpar = new QPushButton(QStringLiteral("Limpar a janela"), this);
+    limpar->setObjectName(QStringLiteral("ButtonLimparLog"));
+    connect(limpar, &QPushButton::clicked, MemoLog, &QPlainTextEdit::clear);
+    v->addWidget(limpar, 0, Qt::AlignRight);
+    if (!link)
+        return;
+    MemoLog->setPlainText(link->MemoLog().join(QLatin1Char('\n')));
+    MemoLog->verticalScrollBar()->setValue(MemoLog->verticalScrollBar()->maximum());
+    EditIP->setText(QStringLiteral("IP: ") + link->EditIP());
+    MemoLearning->setPlainText(link->MemoLearning());
+    connect(link, &TMainOrvik::linhaLog, MemoLog, &QPlainTextEdit::appendPlainText);
+    connect(link, &TMainOrvik::editIPChanged, EditIP, [this](const QString& ip) { EditIP->setText(QStringLiteral("IP: ") + ip); });
+    connect(link, &TMainOrvik::memoLearningChanged, MemoLearning, &QPlainTextEdit::setPlainText);
+}
