@@ -144,10 +144,10 @@ public:
             switch (t) {
             case QXmlStreamReader::DTD:
                 throw TSoapError(TSoapError::Kind::Forbidden,
-                                 QStringLiteral("%1 com DOCTYPE ou declaração de entidade é recusado").arg(oque_));
+                                 QStringLiteral("%1 recusado(a): contém DOCTYPE ou declaração de entidade").arg(oque_));
             case QXmlStreamReader::EntityReference:
                 throw TSoapError(TSoapError::Kind::Forbidden,
-                                 QStringLiteral("%1 com entidade não declarada é recusado").arg(oque_));
+                                 QStringLiteral("%1 recusado(a): contém entidade não declarada").arg(oque_));
             case QXmlStreamReader::Invalid:
                 malformado(r_.errorString());
             case QXmlStreamReader::StartElement:
@@ -213,7 +213,7 @@ public:
                 malformado(QStringLiteral("elemento inesperado em <%1>").arg(r_.name().toString()));
             case QXmlStreamReader::EntityReference:
                 throw TSoapError(TSoapError::Kind::Forbidden,
-                                 QStringLiteral("%1 com entidade não declarada é recusado").arg(oque_));
+                                 QStringLiteral("%1 recusado(a): contém entidade não declarada").arg(oque_));
             case QXmlStreamReader::Invalid:
                 malformado(r_.errorString());
             case QXmlStreamReader::EndDocument:
@@ -241,7 +241,7 @@ public:
 
     [[noreturn]] void malformado(const QString& detalhe) const
     {
-        throw TSoapError(TSoapError::Kind::Malformed, QStringLiteral("%1 malformado: %2").arg(oque_, detalhe));
+        throw TSoapError(TSoapError::Kind::Malformed, QStringLiteral("%1 malformado(a): %2").arg(oque_, detalhe));
     }
 
     QXmlStreamReader& r() { return r_; }

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <qcoro/qcorosignal.h>
+#include <QCoreApplication>
+#include <QTimer>
 
 TShape::TShape(QWidget* parent, const QColor& pen, int penWidth) : QWidget(parent), FPen(pen), FPenWidth(penWidth)
 {
@@ -69,17 +70,39 @@ TCaixaBase::TCaixaBase(QWidget* parent, int width, int height, int penWidth)
     fundo->raise();
 }
 
+TCaixaBase::~TCaixaBase()
+{
+    if (FEspera)
+        concluir(std::move(FEspera), mrCancel);
+}
+
+void TCaixaBase::concluir(std::shared_ptr<Espera> e, int resultado)
+{
+    e->resultado = resultado;
+    QTimer::singleShot(0, QCoreApplication::instance(), [e]() {
+        auto aguardando = std::move(e->aguardando);
+        e->aguardando.clear();
+        for (auto h : aguardando)
+            h.resume();
+    });
+}
+
 QCoro::Task<int> TCaixaBase::mostrarModal()
 {
-    if (isVisible() && !FModal)
-        hide(); // the modality of a shown window cannot change
-    FModal = true;
-    setWindowModality(Qt::ApplicationModal);
-    setResult(mrNone);
-    show();
-    raise();
-    activateWindow();
-    const int r = co_await qCoro(this, &TCaixaBase::fechado);
+    if (!FEspera) {
+        if (isVisible())
+            hide(); // the modality of a shown window cannot change
+        FEspera = std::make_shared<Espera>();
+        FModal = true;
+        setWindowModality(Qt::ApplicationModal);
+        setResult(mrNone);
+        show();
+        raise();
+        activateWindow();
+    }
+    // A second modal request while one waits shares its result.
+    std::shared_ptr<Espera> e = FEspera;
+    const int r = co_await Aguardar{e};
     co_return r;
 }
 
@@ -104,6 +127,8 @@ void TCaixaBase::fechar(int resultado)
     FUltimo = resultado;
     setResult(resultado);
     hide();
+    if (FEspera)
+        concluir(std::move(FEspera), resultado);
     emit fechado(resultado);
 }
 

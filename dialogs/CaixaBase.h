@@ -9,6 +9,11 @@
 #include <QFont>
 #include <QWidget>
 
+#include <coroutine>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include <qcoro/qcorotask.h>
 
 class QLabel;
@@ -55,6 +60,7 @@ signals:
 
 protected:
     TCaixaBase(QWidget* parent, int width, int height, int penWidth);
+    ~TCaixaBase() override;
 
     // Shows modally and gives the result that ends this showing.
     QCoro::Task<int> mostrarModal();
@@ -69,7 +75,23 @@ protected:
     virtual void cancelar();
 
 private:
+    // One modal showing: the callers awaiting it and, once ended, its result.
+    struct Espera {
+        std::optional<int> resultado;
+        std::vector<std::coroutine_handle<>> aguardando;
+    };
+    struct Aguardar {
+        std::shared_ptr<Espera> e;
+        bool await_ready() const noexcept { return e->resultado.has_value(); }
+        void await_suspend(std::coroutine_handle<> h) { e->aguardando.push_back(h); }
+        int await_resume() const { return *e->resultado; }
+    };
+    // Ends a modal showing: its callers resume on the next turn of the event
+    // loop, as a modal loop returns once the closing handler has finished.
+    static void concluir(std::shared_ptr<Espera> e, int resultado);
+
     void centralizar();
+    std::shared_ptr<Espera> FEspera;
     bool FModal = false;
     int FUltimo = mrNone;
 };

@@ -12,8 +12,8 @@ constexpr double kPeriodosPorTick = 0.3043;
 constexpr double kLiderMarca = 343;
 constexpr double kLiderEspaco = 172;
 constexpr double kBitMarca = 21;
-constexpr double kBitEspaco0 = 22;
-constexpr double kBitEspaco1 = 65;
+constexpr double kBitEspaco0 = 21; // the middle of what the recogniser takes
+constexpr double kBitEspaco1 = 64;
 constexpr double kRepeticaoEspaco = 86;
 
 // Deterministic jitter in [-1, 1].
@@ -49,7 +49,7 @@ std::vector<uint16_t> duracoesNEC4(uint8_t endereco, uint8_t endereco2, uint8_t 
     std::vector<uint16_t> d;
     d.reserve(68 + 4 * static_cast<size_t>(op.repeticoes > 0 ? op.repeticoes : 0));
     auto curta = [&](double periodos) {
-        d.push_back(limita(periodos / kPeriodosPorTick * (1.0 + op.jitter * var.proxima())));
+        d.push_back(limita(std::lround(periodos / kPeriodosPorTick) + std::lround(op.jitter * var.proxima())));
     };
     auto exata = [&](double periodos) { d.push_back(ticksDePeriodos(periodos)); };
 

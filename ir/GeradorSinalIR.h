@@ -13,7 +13,7 @@ uint16_t ticksDePeriodos(double periodos);
 
 struct TOpcoesSinalNEC {
     int repeticoes = 3;       // short repeat codes after the frame (3 gives the 76-word code)
-    double jitter = 0.02;     // largest relative deviation of the short durations
+    int jitter = 2;           // largest deviation of the short durations, in ticks (the blaster's sampling)
     uint32_t semente = 1;     // of the deterministic jitter; 0 = no jitter
     double gapPeriodos = 1673;       // space after the stop mark (0x0689)
     double gapRepeticaoPeriodos = 3732; // space after each repeat code (0x0E94)

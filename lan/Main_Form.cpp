@@ -90,7 +90,7 @@ void TMainOrvik::setCentralAtual(const std::shared_ptr<Tcentral>& central) { cen
 
 QString TMainOrvik::ipCentralAtual() const
 {
-    const auto c = central_.lock();
+    const auto c = central_;
     return c ? c->IP : QString();
 }
 
@@ -289,7 +289,7 @@ void TMainOrvik::novaConexao()
         log(QStringLiteral("Novo Contexto: ") + ip);
         emit conexaoNova(ip);
         // The connection is ready: the current central's starts the push.
-        const auto central = central_.lock();
+        const auto central = central_;
         if (central && !central->IP.isEmpty() && central->IP == ip && s->state() == QAbstractSocket::ConnectedState) {
             central->conectado = true;
             emit centralConectada(ip);
@@ -334,7 +334,7 @@ void TMainOrvik::conexaoFechou(QTcpSocket* s)
         return;
     log(QStringLiteral("Contexto encerrado: ") + ip);
     emit conexaoEncerrada(ip);
-    const auto central = central_.lock();
+    const auto central = central_;
     if (servidorTCPAtivo() && central && !central->IP.isEmpty() && central->IP == ip) {
         central->conectado = false;
         emit centralDesconectada(ip);
@@ -418,7 +418,7 @@ void TMainOrvik::SolicitaDesConexao() { DirectTCPMessage(ipCentralAtual(), Coman
 
 bool TMainOrvik::Conectado() const
 {
-    const auto c = central_.lock();
+    const auto c = central_;
     return c && c->conectado;
 }
 

@@ -76,9 +76,9 @@ public:
 
     // The selected central: its IP is where the current-central commands go,
     // the only sender whose replies are acted on, and the peer whose
-    // connection sets its `conectado`. Held weakly; nullptr clears it.
+    // connection sets its `conectado`. Kept until replaced; nullptr clears it.
     void setCentralAtual(const std::shared_ptr<Tcentral>& central);
-    std::shared_ptr<Tcentral> centralAtual() const { return central_.lock(); }
+    std::shared_ptr<Tcentral> centralAtual() const { return central_; }
     QString ipCentralAtual() const;
 
     // ---- UDP ----
@@ -219,7 +219,7 @@ private:
         QByteArray pendente;
     };
     QList<Conexao> conexoes_;
-    std::weak_ptr<Tcentral> central_;
+    std::shared_ptr<Tcentral> central_;
     QString erroUdp_;
     QStringList memoLog_;
     QString editIP_;

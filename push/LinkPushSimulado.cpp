@@ -28,6 +28,10 @@ void TLinkPushSimulado::gravar(const QString& linha)
 
 void TLinkPushSimulado::conectar()
 {
+    if (!servidor_) {
+        pendente_ = true; // a central can only connect once the listener is up
+        return;
+    }
     QTimer::singleShot(0, this, [this]() {
         ++conexoes_;
         gravar(QStringLiteral("conexão"));
@@ -104,6 +108,14 @@ void TLinkPushSimulado::solicitaConexao(const QString& ip)
 
 void TLinkPushSimulado::solicitaDesConexao(const QString& ip) { sendLine(ip, QStringLiteral("EXITCONFIG")); }
 
-void TLinkPushSimulado::habilitaServidorTCP() { gravar(QStringLiteral("servidor TCP: habilitado")); }
+void TLinkPushSimulado::habilitaServidorTCP()
+{
+    gravar(QStringLiteral("servidor TCP: habilitado"));
+    servidor_ = true;
+    if (pendente_) {
+        pendente_ = false;
+        conectar();
+    }
+}
 
 void TLinkPushSimulado::desabilitaServidorTCP() { gravar(QStringLiteral("servidor TCP: liberado")); }

@@ -34,7 +34,8 @@ public:
 
     int conexoes() const { return conexoes_; }
     int linhasRecebidas() const { return linhas_; }
-    // What the central does, reported on the next event-loop turn.
+    // What the central does, reported on the next event-loop turn. A
+    // connection waits until the listener is enabled.
     void conectar();
     void desconectar(); // every open connection
 
@@ -53,6 +54,8 @@ public:
 
 private:
     QString ip_;
+    bool servidor_ = false;
+    bool pendente_ = false;
     int conexoes_ = 0;
     int linhas_ = 0;
 };

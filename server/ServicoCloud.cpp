@@ -127,7 +127,7 @@ TServicoCloud::Resposta TServicoCloud::falha(int status, const QString& codigo, 
     r.tipo = Soap::contentType();
     r.corpo = Soap::montarFalha(codigo, texto);
     if (status == 401)
-        r.cabecalhos.append({"WWW-Authenticate", "Basic realm=\"orvikvelantra\", charset=\"UTF-8\""});
+        r.cabecalhos.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"orvikvelantra\", charset=\"UTF-8\"")));
     return r;
 }
 
@@ -156,7 +156,7 @@ bool TServicoCloud::handleRequest(const QHttpServerRequest& request, QTcpSocket*
             tratarSoap(p);
         } else {
             Resposta r = falha(405, QStringLiteral("Client"), QStringLiteral("Use POST (ou GET ?wsdl)"));
-            r.cabecalhos.append({"Allow", "GET, POST"});
+            r.cabecalhos.append(qMakePair(QByteArray("Allow"), QByteArray("GET, POST")));
             responder(p, r);
         }
         return true;
@@ -270,9 +270,9 @@ void TServicoCloud::tratarWeb(std::shared_ptr<Pedido> p)
         r.status = status;
         r.tipo = "text/html; charset=utf-8";
         r.corpo = std::move(corpo);
-        r.cabecalhos.append({"Cache-Control", "no-store"});
-        r.cabecalhos.append({"X-Content-Type-Options", "nosniff"});
-        r.cabecalhos.append({"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'"});
+        r.cabecalhos.append(qMakePair(QByteArray("Cache-Control"), QByteArray("no-store")));
+        r.cabecalhos.append(qMakePair(QByteArray("X-Content-Type-Options"), QByteArray("nosniff")));
+        r.cabecalhos.append(qMakePair(QByteArray("Content-Security-Policy"), QByteArray("default-src 'none'; style-src 'unsafe-inline'; form-action 'self'")));
         return r;
     };
     // Values from the query (the embedded browser's form) or a posted form.

@@ -77,6 +77,7 @@ QString TOpcoesCentral::ajuda()
         "  --transcript ARQUIVO      registra tudo o que recebe (linhas JSON)\n"
         "  --drop-after N            derruba a conexão após a N-ésima linha TCP\n"
         "  --multi-connect           cada pedido de conexão abre uma nova conexão\n"
+        "  --queue-requests          pedido recebido durante uma conexão é atendido quando ela termina\n"
         "  --register-model N        tipo informado em REGISTERED (padrão 4)\n"
         "  --register-version N      versão informada em REGISTERED (padrão 1)\n"
         "  --register-mac N          endereço informado em REGISTERED (padrão 100)\n"
@@ -158,6 +159,8 @@ std::optional<TOpcoesCentral> TOpcoesCentral::deArgumentos(const QStringList& ar
                 return erro.isEmpty() ? invalido() : std::nullopt;
         } else if (nome == QLatin1String("--multi-connect")) {
             op.multiConnect = true;
+        } else if (nome == QLatin1String("--queue-requests")) {
+            op.queueRequests = true;
         } else if (nome == QLatin1String("--register-model")) {
             if (!pega() || !inteiro(valor, op.registerModel, INT_MIN, INT_MAX))
                 return erro.isEmpty() ? invalido() : std::nullopt;
@@ -340,8 +343,11 @@ void TCentralSimulada::conectarPC(const QHostAddress& solicitante)
     if (!op_.multiConnect) {
         for (const auto& s : tcp_)
             if (s && s->state() != QAbstractSocket::UnconnectedState) {
+                ultimoSolicitante_ = solicitante;
+                pedidoPendente_ = op_.queueRequests;
                 registrar(QJsonObject{{QStringLiteral("kind"), QStringLiteral("event")},
-                                      {QStringLiteral("event"), QStringLiteral("tcp-request-ignored")}});
+                                      {QStringLiteral("event"), op_.queueRequests ? QStringLiteral("tcp-request-queued")
+                                                                                  : QStringLiteral("tcp-request-ignored")}});
                 return;
             }
     }
@@ -380,6 +386,10 @@ void TCentralSimulada::conectarPC(const QHostAddress& solicitante)
         tcp_.removeAll(s);
         s->deleteLater();
         emit conexaoFechada();
+        if (pedidoPendente_ && !parado_) {
+            pedidoPendente_ = false;
+            conectarPC(ultimoSolicitante_);
+        }
     });
     s->connectToHost(pc, ORVIK_PORTA_TCP);
 }

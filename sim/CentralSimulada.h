@@ -33,6 +33,9 @@ struct TOpcoesCentral {
     QString transcript;                                 // JSON-lines file; "" = none
     int dropAfter = 0;       // drop the connection after this TCP line (counted from start); 0 = never
     bool multiConnect = false; // every "GET CONFIG DATA TCP" opens a new connection
+    // A request that arrives while connected is kept and served once the
+    // connection ends (default: ignored).
+    bool queueRequests = false;
     int registerModel = 4;
     int registerVersion = 1;
     int registerMac = 100;
@@ -87,5 +90,7 @@ private:
     QString erro_;
     int linhas_ = 0;
     bool derrubou_ = false;
+    bool pedidoPendente_ = false;
+    QHostAddress ultimoSolicitante_;
     bool parado_ = false;
 };

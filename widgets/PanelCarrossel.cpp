@@ -57,8 +57,21 @@ void TPanelCarrossel::carrosselHorizontal()
     update();
 }
 
+void TPanelCarrossel::sincronizarLayout()
+{
+    if (size() != FTamanhoLayout)
+        layoutChildren();
+}
+
+void TPanelCarrossel::showEvent(QShowEvent* e)
+{
+    TPanelTransparent::showEvent(e);
+    sincronizarLayout();
+}
+
 void TPanelCarrossel::layoutChildren()
 {
+    FTamanhoLayout = size();
     const int w = width();
     const int h = height();
     FBackgroundImage->setGeometry(0, 0, w, h);
@@ -82,8 +95,10 @@ void TPanelCarrossel::setOrientacao(TOrientacao v)
     FOrientacao = v;
     const int w = width();
     const int h = height();
-    if ((v == PVertical && h < w) || (v == PHorizontal && w < h))
+    if ((v == PVertical && h < w) || (v == PHorizontal && w < h)) {
         resize(h, w);
+        sincronizarLayout();
+    }
 }
 
 void TPanelCarrossel::setLista(const QList<QObject*>& lista)
@@ -102,6 +117,7 @@ void TPanelCarrossel::setCarouselArrowRight(const QPixmap& p) { ArrowRight->setP
 
 void TPanelCarrossel::scrollBy(int direction)
 {
+    sincronizarLayout();
     TVelAdvScrollBox* box = ScrollBoxCarrossel;
     box->updateRange();
     if (box->ComponentCount() == 0)
@@ -126,6 +142,7 @@ void TPanelCarrossel::arrowRightClick(QObject*) { scrollBy(+1); }
 
 void TPanelCarrossel::ResetScroll()
 {
+    sincronizarLayout();
     ScrollBoxCarrossel->updateRange();
     if (ScrollBoxCarrossel->ComponentCount() == 0)
         ScrollBoxCarrossel->setHorzPosition(0);

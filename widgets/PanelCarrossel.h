@@ -58,9 +58,13 @@ public:
     void arrowRightClick(QObject* Sender = nullptr);
     // After the page removed the old tiles and before it adds new ones.
     void ResetScroll();
+    // Lays the children out for the current size now (automatic on resize
+    // and show; a hidden widget gets its resize events only when shown).
+    void sincronizarLayout();
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
 
 private:
     void carrosselHorizontal();
@@ -75,4 +79,5 @@ private:
     QColor FColor;
     int FLeftWidth = 0;
     int FRightWidth = 0;
+    QSize FTamanhoLayout;
 };

@@ -93,9 +93,11 @@ signals:
     // A save failed; texto is the message to show ("Não foi possível salvar no servidor.").
     void saveFailed(const QString& texto);
 
+public:
+    ~TPanelItem() override;
+
 protected:
     explicit TPanelItem(QWidget* parent);
-    ~TPanelItem() override;
     // Last step of each tile constructor: hide the images, and show the tile
     // when it was created inside a visible parent (controls start visible).
     void concluirCriacao();

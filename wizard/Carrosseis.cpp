@@ -287,14 +287,21 @@ void TMainEstrutura::makeScrollBoxCortinas()
 // Deferred deletion
 
 // Marks the record and deletes it on the service. A record never stored (id
-// 0) has nothing to delete there. On failure the record keeps its place (its
+// 0) has nothing to delete there (negating 0 would insert it): it is only
+// taken out of its table. On failure the record keeps its place (its
 // id restored, not the one the next rebuild removes) and the error text is
 // answered for the caller to show once the wait box is closed.
 QCoro::Task<QString> TMainEstrutura::sincronizarExclusao(std::shared_ptr<TIdObject> rec,
-                                                         std::function<QCoro::Task<int>()> sync)
+                                                         std::function<QCoro::Task<int>()> sync,
+                                                         std::function<void()> remover)
 {
-    if (!rec || rec->id == 0)
+    if (!rec)
         co_return QString();
+    if (rec->id == 0) {
+        if (remover)
+            remover(); // what the confirmed delete would have removed
+        co_return QString();
+    }
     if (rec->id > 0)
         rec->id = -rec->id;
     QString erro;
@@ -358,12 +365,16 @@ QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos
     QStringList erros;
     erros << co_await sincronizarExclusao(d, [this, d] { return d->sync(rio()); });
     if (auto v = d->iav_filho.lock())
-        erros << co_await sincronizarExclusao(v, [this, v] { return v->sync(rio()); });
+        erros << co_await sincronizarExclusao(v, [this, v] { return v->sync(rio()); }, [v] {
+            if (auto c = v->central_pai.lock())
+                c->liavs.removeRecord(v.get());
+        });
     if (auto antiga = s.old_central) {
         const auto keypads = antiga->lkeypads; // the syncs remove the deleted ones
         for (const auto& k : keypads)
             if (k && k->mac == d->mac)
-                erros << co_await sincronizarExclusao(k, [this, k] { return k->sync(rio()); });
+                erros << co_await sincronizarExclusao(k, [this, k] { return k->sync(rio()); },
+                                                      [antiga, k] { antiga->lkeypads.removeRecord(k.get()); });
     }
     makeScrollBoxDispositivos();
     TimerDispositivoProcess->start();

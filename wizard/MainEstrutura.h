@@ -293,7 +293,8 @@ private:
     void AtualizaTelaExterno();
     void mudarOcupado(int delta);
     QCoro::Task<QString> sincronizarExclusao(std::shared_ptr<TIdObject> rec,
-                                             std::function<QCoro::Task<int>()> sync);
+                                             std::function<QCoro::Task<int>()> sync,
+                                             std::function<void()> remover = {});
     void reportarErros(const QStringList& erros);
     void criarLink();
     void mostrarCaixaEspera(const QString& texto);

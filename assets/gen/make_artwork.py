@@ -381,10 +381,12 @@ def save_badge():
 
 
 def arrows_badge():
-    body = (f'<circle cx="18.5" cy="14.5" r="10.5" fill="{WIN}" stroke="{ACCENT}" stroke-width="2"/>'
-            f'<path d="M5 10 L2 14.5 L5 19 M32 10 L32 19" fill="none" stroke="{ACCENT}" stroke-width="0"/>'
-            f'<path d="M6 11 L3 14.5 L6 18" fill="none" stroke="{ACCENT}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="M14 28 L18.5 31 L23 28" fill="none" stroke="{ACCENT}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>')
+    """Address badge of a curtain motor: a round tag (the number goes on it)
+    with the motor's up/down arrows beside it."""
+    a = f'fill="none" stroke="{ACCENT}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"'
+    body = (f'<circle cx="18.5" cy="14.5" r="11.5" fill="{PANEL_D}" stroke="{ACCENT}" stroke-width="2"/>'
+            f'<path d="M2.5 10 L5 7 L7.5 10" {a}/><path d="M2.5 19 L5 22 L7.5 19" {a}/>'
+            f'<path d="M5 7.5 V21.5" {a} stroke-width="1.4"/>')
     return svg(33, 33, body)
 
 

@@ -35,6 +35,9 @@ QCoro::Task<> aguardar(QCoro::Task<int> t, Resultado* r)
     r->quando = TClock::instance().nowMs();
 }
 
+// Lets the awaiting callers of a box that just closed resume.
+void girar() { QCoreApplication::processEvents(); }
+
 void teclaEsc(QWidget* w)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -49,7 +52,7 @@ QString pastaScreenshots()
 }
 
 class Caixas : public ::testing::Test {
-protected:
+public:
     TestClock clock{TestClock::Mode::Manual};
     ScopedClock scoped{&clock};
     TfrmAbout about;
@@ -57,6 +60,13 @@ protected:
     TConfirmBoxImage confirmImage;
     Twaitdevices wait;
 
+    void avancar(qint64 ms)
+    {
+        clock.advance(ms);
+        girar();
+    }
+
+protected:
     void SetUp() override { Twaitdevices::reiniciarContagem(); }
     void TearDown() override { QCoreApplication::processEvents(); }
 };
@@ -80,11 +90,13 @@ TEST_P(Resultados, ShowingEndsWithTheExpectedResultAtTheExpectedTime)
     const CasoResultado& c = GetParam();
     Resultado r;
     auto task = aguardar(c.mostrar(*this), &r);
-    clock.advance(c.antes);
+    avancar(c.antes);
     EXPECT_FALSE(r.valor.has_value()) << "ended before its time";
-    if (c.acao)
+    if (c.acao) {
         c.acao(*this);
-    clock.advance(c.depois);
+        girar();
+    }
+    avancar(c.depois);
     ASSERT_TRUE(r.valor.has_value());
     EXPECT_EQ(*r.valor, c.esperado);
     EXPECT_EQ(r.quando, c.quando);
@@ -145,21 +157,22 @@ TEST_F(Caixas, WaitBoxTexts)
     EXPECT_TRUE(about.emEsperaModal());
     EXPECT_EQ(about.Text1->text(), QStringLiteral("Salvando no servidor. Aguarde."));
     about.CloseForm();
+    girar();
     EXPECT_EQ(r.valor, mrCancel);
 }
 
 TEST_F(Caixas, WaitBoxLimitOutlivesTheShowingThatStartedIt)
 {
     about.ShowFormTimedNotModal(QStringLiteral("Aguarde. Enviando código."), 5000);
-    clock.advance(1000);
+    avancar(1000);
     about.CloseFormNotModal(); // the limit stays on
     EXPECT_FALSE(about.isVisible());
-    clock.advance(1000);
+    avancar(1000);
     about.ShowFormNotModal(QStringLiteral("Salvando no servidor. Aguarde."));
-    clock.advance(2999);
+    avancar(2999);
     EXPECT_TRUE(about.isVisible());
     EXPECT_EQ(about.texto(), QStringLiteral("Salvando no servidor. Aguarde."));
-    clock.advance(1); // 5000 ms after the first showing
+    avancar(1); // 5000 ms after the first showing
     EXPECT_FALSE(about.isVisible());
     EXPECT_FALSE(about.TimerFrmAbout->Enabled());
 }
@@ -167,10 +180,10 @@ TEST_F(Caixas, WaitBoxLimitOutlivesTheShowingThatStartedIt)
 TEST_F(Caixas, WaitBoxCloseFormStopsTheLimit)
 {
     about.ShowFormTimedNotModal(QStringLiteral("Acessando o site de configuração."), 20000);
-    clock.advance(3000);
+    avancar(3000);
     about.CloseForm(); // the page loaded early
     about.ShowFormNotModal(QStringLiteral("Comunicando com o servidor. Aguarde."));
-    clock.advance(60000);
+    avancar(60000);
     EXPECT_TRUE(about.isVisible());
     about.CloseForm();
 }
@@ -199,7 +212,7 @@ TEST_F(Caixas, WaitBoxAnimatesOnlyWhileShown)
     about.ShowFormNM();
     EXPECT_TRUE(about.AnimateImage1->timerAtivo());
     const int f0 = about.AnimateImage1->FrameIndex();
-    clock.advance(250);
+    avancar(250);
     EXPECT_EQ(about.AnimateImage1->FrameIndex(), (f0 + 1) % 3);
     about.CloseFormNotModal();
     EXPECT_FALSE(about.AnimateImage1->timerAtivo());
@@ -232,25 +245,26 @@ TEST_F(Caixas, DevicePicturesCycleAndContinueAcrossShowings)
     auto t1 = aguardar(wait.ShowModal(), &r1);
     const QStringList esperado1[] = {{"ImageIRBlaster"}, {"ImageKeypad"}, {"ImagePlug"}, {"ImageIRBlaster"}, {"ImageKeypad"}};
     for (const QStringList& e : esperado1) {
-        clock.advance(2000);
+        avancar(2000);
         EXPECT_EQ(visivel(), e);
     }
     EXPECT_EQ(Twaitdevices::contagem(), 3);
     wait.CloseForm();
+    girar();
     EXPECT_EQ(r1.valor, mrYes);
 
     // Hidden: nothing moves.
-    clock.advance(10000);
+    avancar(10000);
     EXPECT_EQ(visivel(), QStringList{QStringLiteral("ImageKeypad")});
 
     Resultado r2;
     auto t2 = aguardar(wait.ShowModal(), &r2);
     EXPECT_EQ(visivel(), QStringList{QStringLiteral("ImageKeypad")});
-    clock.advance(2000);
+    avancar(2000);
     EXPECT_EQ(visivel(), QStringList{QStringLiteral("ImagePlug")});
-    clock.advance(2000);
+    avancar(2000);
     EXPECT_EQ(visivel(), QStringList{QStringLiteral("ImageIRBlaster")});
-    clock.advance(8000); // 12 s of this showing
+    avancar(8000); // 12 s of this showing
     EXPECT_EQ(r2.valor, mrCancel);
     EXPECT_FALSE(wait.TimerAnimacao->Enabled());
     EXPECT_FALSE(wait.TimerWaitDevices->Enabled());
@@ -268,7 +282,7 @@ TEST_F(Caixas, DeviceBoxCloseFormWhileHiddenLeavesNextShowingFresh)
     auto t = aguardar(wait.ShowModal(), &r);
     EXPECT_TRUE(wait.isVisible());
     EXPECT_EQ(wait.Text1->text(), QStringLiteral("Execute o procedimento para o reconhecimento do dispositivo"));
-    clock.advance(12000);
+    avancar(12000);
     EXPECT_EQ(r.valor, mrCancel);
     EXPECT_EQ(fechados, 1);
 }
@@ -277,13 +291,13 @@ TEST_F(Caixas, DeviceBoxTimeLimitCountsFromEachShowing)
 {
     Resultado r1;
     auto t1 = aguardar(wait.ShowModal(), &r1);
-    clock.advance(5000);
+    avancar(5000);
     wait.CloseForm();
     Resultado r2;
     auto t2 = aguardar(wait.ShowModal(), &r2);
-    clock.advance(11999);
+    avancar(11999);
     EXPECT_FALSE(r2.valor.has_value());
-    clock.advance(1);
+    avancar(1);
     EXPECT_EQ(r2.valor, mrCancel);
     EXPECT_EQ(r2.quando, 5000 + 12000);
 }
@@ -364,7 +378,7 @@ TEST_F(Caixas, Screenshots)
 {
     const QString dir = pastaScreenshots();
     about.ShowFormNotModal(QStringLiteral("Comunicando com o servidor. Aguarde."));
-    clock.advance(250);
+    avancar(250);
     EXPECT_TRUE(about.grab().save(dir + QStringLiteral("/dialog_frmAbout.png")));
     about.CloseForm();
 
@@ -379,7 +393,7 @@ TEST_F(Caixas, Screenshots)
 
     auto t3 = wait.ShowModal();
     for (const char* nome : {"iav", "keypad", "plug"}) {
-        clock.advance(2000);
+        avancar(2000);
         EXPECT_TRUE(wait.grab().save(dir + QStringLiteral("/dialog_waitdevices_%1.png").arg(QLatin1String(nome))));
     }
     wait.CloseForm();

@@ -119,7 +119,7 @@ TEST_F(Integracao, ConnectionRequestConnectsAndDisconnectClears)
     QSignalSpy conectou(&link, &TMainOrvik::centralConectada);
     QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
 
-    // The first request finds no listener; the second one connects.
+    // The opening sequence: request, listener, request again.
     bool aberto = false;
     auto abre = [&]() -> QCoro::Task<> {
         co_await link.AbreConexaoCentral(1000);
@@ -205,6 +205,32 @@ TEST_F(Integracao, DropAfterNthLineEndsTheConnection)
     EXPECT_EQ(link.DirectTCPMessage(kA, "L4"), 1);
     ASSERT_TRUE(esperar([&] { return a->linhasTCP().size() == 3; }));
     EXPECT_EQ(a->linhasTCP(), (QStringList{"L1", "L2", "L4"}));
+}
+
+TEST_F(Integracao, RequestWhileConnectedIgnoredOrQueued)
+{
+    inicia({"--queue-requests"});
+    TMainOrvik link(config(kPC));
+    QSignalSpy conectou(&link, &TMainOrvik::centralConectada);
+    QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
+    ASSERT_TRUE(link.HabilitaServidorTCP());
+    for (const QString& ip : {kA, kB}) {
+        const auto antes = desconectou.count();
+        link.setCentralAtual(centralEm(ip, ip == kA ? kMacA : kMacB));
+        link.SolicitaConexao();
+        ASSERT_TRUE(esperar([&] { return link.Conectado(); }));
+        link.SolicitaConexao(); // while connected
+        girar(100);
+        EXPECT_EQ(link.conexoesAbertas(ip), 1);
+        link.SolicitaDesConexao();
+        ASSERT_TRUE(esperar([&] { return desconectou.count() > antes; }));
+        if (ip == kA) // A (queueing) comes back after its EXITCONFIG
+            ASSERT_TRUE(esperar([&] { return conectou.count() == 2; }));
+    }
+    girar(100);
+    EXPECT_EQ(link.conexoesAbertas(kA), 1);
+    EXPECT_EQ(link.conexoesAbertas(kB), 0); // B (default) does not
+    EXPECT_EQ(conectou.count(), 3);
 }
 
 TEST_F(Integracao, RepliesOfTheCentralsReachTheLink)

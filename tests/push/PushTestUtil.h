@@ -12,6 +12,10 @@
 #include <QTimeZone>
 
 #include <functional>
+#include <ostream>
+
+// Readable values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace pushtest {
 
@@ -47,6 +51,7 @@ struct Bancada {
     ScopedClock escopo{&relogio};
     TEnvioConfiguracao envio{link};
     int concluidos = 0;
+    int esperas = 0; // aguardandoConexao signals
 
     explicit Bancada(bool detalhes = false, bool avisos = false)
     {
@@ -54,6 +59,25 @@ struct Bancada {
         link.acompanhar(envio, detalhes, avisos);
         envio.setHoraDoPC(horaFixa);
         QObject::connect(&envio, &TEnvioConfiguracao::concluido, &link, [this] { ++concluidos; });
+        QObject::connect(&envio, &TEnvioConfiguracao::aguardandoConexao, &link, [this] { ++esperas; });
+    }
+
+    // Turns the event loop until nothing moves any more (the push has ended
+    // or waits for a connection); with the instant clock that is quick.
+    void esperarParar()
+    {
+        int quietas = 0;
+        qsizetype n = -1;
+        QElapsedTimer t;
+        t.start();
+        while (quietas < 50 && t.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (link.transcricao.size() == n && !envio.executando())
+                ++quietas;
+            else
+                quietas = 0;
+            n = link.transcricao.size();
+        }
     }
 
     // Full push without a reload; waits until "Concluído" or nothing moves.
@@ -61,15 +85,13 @@ struct Bancada {
     {
         auto t = envio.iniciar(c, TEnvioConfiguracao::Recarga{});
         (void)t;
-        esperar([this] { return concluidos > 0; }, 5000);
-        drenar();
+        esperarParar();
     }
     void pushSaidas(const std::shared_ptr<Tcentral>& c)
     {
         auto t = envio.iniciarSaidas(c);
         (void)t;
-        esperar([this] { return concluidos > 0; }, 5000);
-        drenar();
+        esperarParar();
     }
 };
 

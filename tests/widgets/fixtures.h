@@ -52,7 +52,7 @@ public:
         qunsetenv("ORVIK_DATA_DIR");
         TImagens::limpar();
     }
-    static QColor cor(int i) { return QColor::fromHsv((i * 67) % 360, 220, 230); }
+    static QColor cor(int i) { return QColor::fromHsv((i * 67) % 360, 220, 230).toRgb(); }
     QString path() const { return dir_.path(); }
     void png(const QString& rel, int w, int h, const QColor& c)
     {

@@ -1,0 +1,177 @@
+// orvik-cloud: the cloud service (SOAP over HTTP/HTTPS, SQLite) and its admin commands.
+#include "model/Configuracao.h"
+#include "server/BancoServidor.h"
+#include "server/Semente.h"
+#include "server/ServicoCloud.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHostAddress>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+const char* kUso =
+    "Uso:\n"
+    "  orvik-cloud serve --listen HOST:PORTA --database ARQUIVO [--tls-cert F --tls-key F]\n"
+    "                    [--latency-ms N] [--seed-demo PROJETO.json [--user NOME]] [--public-url URL]\n"
+    "  orvik-cloud seed --database ARQUIVO --demo PROJETO.json [--user NOME]\n"
+    "  orvik-cloud adduser --database ARQUIVO --user NOME [--email E] [--nomecadastro N]\n"
+    "Opções comuns: --data-dir PASTA (catálogos; padrão: a pasta data dos programas)\n"
+    "A senha do usuário vem da variável ORVIK_SEED_PASSWORD ou de --password-file ARQUIVO.\n";
+
+void erro(const QString& m) { std::fprintf(stderr, "orvik-cloud: %s\n", qPrintable(m)); }
+
+QString senhaDada(const QCommandLineParser& p)
+{
+    if (p.isSet(QStringLiteral("password-file"))) {
+        QFile f(p.value(QStringLiteral("password-file")));
+        if (!f.open(QIODevice::ReadOnly))
+            throw TErroServidor(QStringLiteral("Não foi possível ler o arquivo da senha"));
+        QString s = QString::fromUtf8(f.readAll());
+        while (s.endsWith(QLatin1Char('\n')) || s.endsWith(QLatin1Char('\r')))
+            s.chop(1);
+        return s;
+    }
+    return qEnvironmentVariable("ORVIK_SEED_PASSWORD");
+}
+
+bool lerEscuta(const QString& s, QHostAddress* host, quint16* porta)
+{
+    const int i = s.lastIndexOf(QLatin1Char(':'));
+    if (i <= 0)
+        return false;
+    QString h = s.left(i);
+    if (h.startsWith(QLatin1Char('[')) && h.endsWith(QLatin1Char(']')))
+        h = h.mid(1, h.size() - 2);
+    bool ok = false;
+    const uint p = s.mid(i + 1).toUInt(&ok);
+    if (!ok || p > 65535)
+        return false;
+    if (h == QLatin1String("localhost"))
+        h = QStringLiteral("127.0.0.1");
+    if (!host->setAddress(h))
+        return false;
+    *porta = quint16(p);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvik-cloud"));
+
+    QCommandLineParser p;
+    p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("serve, seed ou adduser"));
+    const QList<QCommandLineOption> opcoes{
+        {QStringLiteral("listen"), QStringLiteral("Endereço e porta"), QStringLiteral("HOST:PORTA")},
+        {QStringLiteral("database"), QStringLiteral("Arquivo SQLite"), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("tls-cert"), QStringLiteral("Certificado PEM"), QStringLiteral("F")},
+        {QStringLiteral("tls-key"), QStringLiteral("Chave PEM"), QStringLiteral("F")},
+        {QStringLiteral("latency-ms"), QStringLiteral("Atraso de cada resposta (benchmarks)"), QStringLiteral("N")},
+        {QStringLiteral("seed-demo"), QStringLiteral("Projeto JSON carregado ao iniciar"), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("demo"), QStringLiteral("Projeto JSON"), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("user"), QStringLiteral("Nome de login"), QStringLiteral("NOME")},
+        {QStringLiteral("email"), QStringLiteral("E-mail"), QStringLiteral("E")},
+        {QStringLiteral("nomecadastro"), QStringLiteral("Nome de cadastro"), QStringLiteral("N")},
+        {QStringLiteral("password-file"), QStringLiteral("Arquivo com a senha"), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("public-url"), QStringLiteral("Endereço do serviço anunciado no WSDL"), QStringLiteral("URL")},
+        {QStringLiteral("data-dir"), QStringLiteral("Pasta dos catálogos"), QStringLiteral("PASTA")},
+    };
+    p.addOptions(opcoes);
+    p.addHelpOption();
+    if (!p.parse(app.arguments())) {
+        erro(p.errorText());
+        std::fputs(kUso, stderr);
+        return 2;
+    }
+    if (p.isSet(QStringLiteral("help")) || p.positionalArguments().size() != 1) {
+        std::fputs(kUso, p.isSet(QStringLiteral("help")) ? stdout : stderr);
+        return p.isSet(QStringLiteral("help")) ? 0 : 2;
+    }
+    const QString comando = p.positionalArguments().first();
+    if (!p.isSet(QStringLiteral("database"))) {
+        erro(QStringLiteral("--database é obrigatório"));
+        return 2;
+    }
+    const QString dataDir =
+        p.isSet(QStringLiteral("data-dir")) ? p.value(QStringLiteral("data-dir")) : orvikDataDir(QStringLiteral("data"));
+
+    try {
+        TBancoServidor banco(p.value(QStringLiteral("database")), dataDir);
+        banco.abrir();
+
+        if (comando == QLatin1String("seed")) {
+            if (!p.isSet(QStringLiteral("demo"))) {
+                erro(QStringLiteral("--demo é obrigatório"));
+                return 2;
+            }
+            const auto r = Semente::carregarArquivo(banco, p.value(QStringLiteral("demo")), p.value(QStringLiteral("user")),
+                                                    senhaDada(p));
+            std::printf("orvik-cloud: projeto carregado: usuário %d, %d centrais, %d registros\n", r.userId, r.centrais,
+                        r.linhas);
+            return 0;
+        }
+        if (comando == QLatin1String("adduser")) {
+            QHash<QString, QVariant> campos{{QStringLiteral("nome"), p.value(QStringLiteral("user"))},
+                                            {QStringLiteral("email"), p.value(QStringLiteral("email"))},
+                                            {QStringLiteral("nomecadastro"), p.value(QStringLiteral("nomecadastro"))}};
+            const int id = banco.criarUsuario(campos, senhaDada(p));
+            std::printf("orvik-cloud: usuário criado com id %d\n", id);
+            return 0;
+        }
+        if (comando != QLatin1String("serve")) {
+            erro(QStringLiteral("comando desconhecido: %1").arg(comando));
+            std::fputs(kUso, stderr);
+            return 2;
+        }
+
+        QHostAddress host;
+        quint16 porta = 0;
+        if (!lerEscuta(p.value(QStringLiteral("listen")), &host, &porta)) {
+            erro(QStringLiteral("--listen HOST:PORTA inválido"));
+            return 2;
+        }
+        if (p.isSet(QStringLiteral("seed-demo"))) {
+            const auto r = Semente::carregarArquivo(banco, p.value(QStringLiteral("seed-demo")),
+                                                    p.value(QStringLiteral("user")), senhaDada(p), true);
+            std::printf("orvik-cloud: projeto de demonstração: usuário %d, %d centrais novas\n", r.userId, r.centrais);
+        }
+
+        TServicoCloud servico(banco);
+        if (p.isSet(QStringLiteral("latency-ms")))
+            servico.setLatenciaMs(p.value(QStringLiteral("latency-ms")).toInt());
+        if (p.isSet(QStringLiteral("public-url")))
+            servico.setEnderecoPublico(QUrl(p.value(QStringLiteral("public-url"))));
+        if (p.isSet(QStringLiteral("tls-cert")) != p.isSet(QStringLiteral("tls-key"))) {
+            erro(QStringLiteral("--tls-cert e --tls-key vão juntos"));
+            return 2;
+        }
+        if (p.isSet(QStringLiteral("tls-cert"))) {
+            QString e;
+            if (!servico.configurarTls(p.value(QStringLiteral("tls-cert")), p.value(QStringLiteral("tls-key")), &e)) {
+                erro(e);
+                return 1;
+            }
+        }
+        QString e;
+        if (servico.escutar(host, porta, &e) == 0) {
+            erro(e);
+            return 1;
+        }
+        std::printf("orvik-cloud: escutando em %s\n", qPrintable(servico.enderecoBase().toString()));
+        std::fflush(stdout);
+        return app.exec();
+    } catch (const TErroServidor& ex) {
+        erro(ex.mensagem);
+        return 1;
+    } catch (const std::exception& ex) {
+        erro(QString::fromUtf8(ex.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,49 @@
+#include "Ajuda.h"
+
+#include "wizard/MainEstrutura.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+namespace ajuda {
+
+bool esperar(const std::function<bool()>& cond, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms)
+            return cond();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+TMainEstrutura* novaJanela()
+{
+    auto* w = new TMainEstrutura;
+    w->resize(TMainEstrutura::LarguraProjeto, TMainEstrutura::AlturaProjeto);
+    w->show();
+    esperar([w] { return !w->TimerInicioLogin->isActive(); });
+    return w;
+}
+
+QString salvarTela(QWidget* w, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/screenshots");
+    QDir().mkpath(pasta);
+    const QString arq = pasta + QLatin1Char('/') + nome + QStringLiteral(".png");
+    w->grab().save(arq);
+    return arq;
+}
+
+void clicar(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+} // namespace ajuda
