@@ -193,12 +193,13 @@ QCoro::Task<> THTTPRIO::learnEndpoint()
     if (!ep.isValid() || ep.isRelative())
         throw CloudError(CloudError::Kind::BadAnswer, kMsgResposta,
                          QStringLiteral("WSDL %1 names no usable address").arg(wsdl.toString(QUrl::RemoveUserInfo)));
-    // The credentials go only to the configured server: an address on another
-    // host, port or scheme is replaced by the service path on the server.
-    if (!sameOrigin(ep, server_)) {
+    // The credentials go only where the WSDL came from: an address on another
+    // host, port or scheme is replaced by the WSDL's own address.
+    if (!sameOrigin(ep, wsdl)) {
         qCWarning(lcCloud) << "WSDL names another origin" << ep.toString(QUrl::RemoveUserInfo)
-                           << "; using the configured server";
-        ep = serviceUrl();
+                           << "; using" << wsdl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+        ep = wsdl;
+        ep.setQuery(QString());
     }
     endpoint_ = ep;
 }
@@ -219,6 +220,8 @@ QCoro::Task<QVariant> THTTPRIO::call(const QString& operation, QVariantList args
     if (endpoint_.isEmpty())
         co_await learnEndpoint();
     ++calls_;
+    if (observer_)
+        observer_(operation, args);
     const QByteArray answer = co_await post(endpoint_, body, Soap::soapActionHeader(operation));
     try {
         co_return Soap::lerResposta(*op, answer);

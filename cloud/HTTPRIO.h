@@ -13,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QSslConfiguration;
@@ -58,6 +59,9 @@ public:
 
     // Number of operation calls made (the WSDL fetch not counted).
     int callCount() const { return calls_; }
+    // Seen before each operation call (tests, benchmarks, diagnostics).
+    using CallObserver = std::function<void(const QString& operation, const QVariantList& args)>;
+    void setCallObserver(CallObserver f) { observer_ = std::move(f); }
 
     QNetworkAccessManager& network() { return nam_; }
 
@@ -75,4 +79,5 @@ private:
     TLoginState noLogin_;
     QNetworkAccessManager nam_;
     int calls_ = 0;
+    CallObserver observer_;
 };

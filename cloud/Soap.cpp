@@ -297,7 +297,7 @@ QVariant converter(TTipoSoap tipo, const QString& texto, bool nulo, bool* ok)
 {
     *ok = true;
     if (tipo == TTipoSoap::String)
-        return nulo ? QString() : texto;
+        return (nulo || texto.isNull()) ? QStringLiteral("") : texto; // never a null string
     if (nulo)
         return 0;
     const int n = texto.trimmed().toInt(ok, 10);

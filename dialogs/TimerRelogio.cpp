@@ -2,6 +2,8 @@
 
 #include "model/Clock.h"
 
+#include <QPointer>
+
 TTimerRelogio::TTimerRelogio(QObject* parent, int interval) : QObject(parent), FInterval(interval) {}
 
 void TTimerRelogio::setInterval(int ms)
@@ -33,9 +35,14 @@ void TTimerRelogio::arm()
     TClock::instance().after(FInterval, this, [this, g]() {
         if (g != FGeracao || !FEnabled)
             return;
-        arm(); // next period first: the handler may stop or restart the timer
+        QPointer<TTimerRelogio> vivo(this);
         emit timeout();
-        if (OnTimer)
+        if (vivo && OnTimer)
             OnTimer();
+        if (!vivo)
+            return; // the handler deleted the timer's owner
+        // Next period, unless the handler stopped or restarted the timer.
+        if (FEnabled && g == FGeracao)
+            arm();
     });
 }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "model/EstruturaDeDados.h"
+#include "model/Rio.h"
 
 #include <QMetaType>
 #include <QString>
 
 #include <memory>
+
+#include <qcoro/qcorotask.h>
 
 // One central's discovery answer, as decoded by the link.
 struct TRespostaCentral {
@@ -33,3 +36,8 @@ struct TCasamentoCentral {
 //  versao_firmware, ativo, IP, bancodados_pai) appended to lcentrais.
 // The caller saves the central to the cloud (central->sync) and redraws.
 TCasamentoCentral add_New_Central(const std::shared_ptr<TBancoDados>& banco, const TRespostaCentral& resposta);
+
+// add_New_Central, then the central's save to the cloud service (record
+// sync: update when known, insert when new). A cloud error propagates.
+QCoro::Task<TCasamentoCentral> casarESalvarCentral(std::shared_ptr<TBancoDados> banco, TRespostaCentral resposta,
+                                                   TRio& rio);

@@ -75,6 +75,13 @@ std::shared_ptr<Tdispositivos> dispositivoDaCarga(const Tcentral& c, const std::
     return nullptr;
 }
 
+// Why a keypad button gets no scene.
+QString semCena(int funcao)
+{
+    return funcao == 0 ? QStringLiteral("nenhuma cena associada")
+                       : QStringLiteral("a cena %1 não está na central").arg(funcao);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TPasso
@@ -130,6 +137,8 @@ QString TPasso::descrever() const
         return QStringLiteral("pausa: ") + num(ms);
     case Tipo::SolicitaConexao:
         return QStringLiteral("udp: \"GET CONFIG DATA TCP\"");
+    case Tipo::SolicitaSeAguardando:
+        return QStringLiteral("udp: \"GET CONFIG DATA TCP\" (se a central ainda não conectou)");
     case Tipo::SolicitaDesConexao:
         return QStringLiteral("tcp: EXITCONFIG");
     case Tipo::HabilitaServidor:
@@ -349,10 +358,8 @@ TPlano TComandosPush::send_input_cenas(Tcentral& c, bool aplicar)
                 if (!s)
                     continue;
                 if (!aceita(s->ordem, s->funcao, s->ordem))
-                    p << TPasso::aviso(quem + QStringLiteral(": senha da posição %1 sem cena, a cena %2 não está na "
-                                                             "central")
-                                                  .arg(s->ordem)
-                                                  .arg(s->funcao));
+                    p << TPasso::aviso(quem + QStringLiteral(": senha da posição %1 ignorada, ").arg(s->ordem)
+                                       + semCena(s->funcao));
             }
         } else {
             TabelaKeypadKeys copia = k->lkeypadkeys;
@@ -365,11 +372,11 @@ TPlano TComandosPush::send_input_cenas(Tcentral& c, bool aplicar)
                 if (!t)
                     continue;
                 if (!aceita(numeroDoBotao(t->key), t->funcao, t->id))
-                    p << TPasso::aviso(quem + QStringLiteral(": botão %1 (tecla %2) sem cena, a cena %3 não está na "
-                                                             "central")
-                                                  .arg(numeroDoBotao(t->key))
-                                                  .arg(t->key)
-                                                  .arg(t->funcao));
+                    p << TPasso::aviso(quem
+                                       + QStringLiteral(": botão %1 (tecla %2) ignorado, ")
+                                             .arg(numeroDoBotao(t->key))
+                                             .arg(t->key)
+                                       + semCena(t->funcao));
             }
         }
         if (pares > 0)
@@ -531,7 +538,8 @@ TPlano TComandosPush::inicioCompleto()
 {
     using P = TPasso;
     return {P::textoGeral(QStringLiteral("Aguardando Conexão")), P::de(P::Tipo::SolicitaConexao),
-            P::pausa(PausasPush::inicioServidor), P::de(P::Tipo::HabilitaServidor), P::pausa(PausasPush::inicioPush)};
+            P::pausa(PausasPush::inicioServidor), P::de(P::Tipo::HabilitaServidor), P::pausa(PausasPush::inicioPush),
+            P::de(P::Tipo::SolicitaSeAguardando)};
 }
 
 TPlano TComandosPush::inicioSaidas()

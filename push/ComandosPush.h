@@ -26,6 +26,7 @@ public:
         Relogio,            // clock frame with the PC's time at the moment of sending
         Pausa,              // pause of ms milliseconds
         SolicitaConexao,    // UDP "GET CONFIG DATA TCP"
+        SolicitaSeAguardando, // the same, only while the central has not connected
         SolicitaDesConexao, // TCP "EXITCONFIG"
         HabilitaServidor,   // TCP listener on
         DesabilitaServidor, // TCP listener released
@@ -109,7 +110,9 @@ public:
     // ---- The sequence ----
     // Stage n (1..10): its texts, operations and pauses, in order.
     static TPlano etapa(int n, Tcentral& c, bool aplicar);
-    // Full push start, after the reload: "Aguardando Conexão", request, listener.
+    // Full push start, after the reload: "Aguardando Conexão", request,
+    // listener, and the request again when the central has not connected (the
+    // first request may have found no listener).
     static TPlano inicioCompleto();
     // Outputs-only start (devices page): request, listener, request again.
     static TPlano inicioSaidas();

@@ -282,6 +282,12 @@ QCoro::Task<> TEnvioConfiguracao::executarPasso(const TPasso& p, std::shared_ptr
         debug(QStringLiteral("GET CONFIG DATA TCP"));
         link_.solicitaConexao(ip);
         break;
+    case T::SolicitaSeAguardando:
+        if (!c->conectado && !executando_) {
+            debug(QStringLiteral("GET CONFIG DATA TCP"));
+            link_.solicitaConexao(ip);
+        }
+        break;
     case T::SolicitaDesConexao:
         debug(QStringLiteral("EXITCONFIG"));
         link_.solicitaDesConexao(ip);

@@ -43,8 +43,13 @@ QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
     QSqlQuery query(db_);
     if (!query.prepare(sql))
         throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, query.lastError().text()));
-    for (const auto& b : binds)
-        query.addBindValue(b);
+    for (const auto& b : binds) {
+        // text columns are NOT NULL: an absent text is the empty text
+        if (b.typeId() == QMetaType::QString && b.toString().isNull())
+            query.addBindValue(QStringLiteral(""));
+        else
+            query.addBindValue(b);
+    }
     if (!query.exec())
         throw TErroServidor(QStringLiteral("Falha no banco de dados (%1): %2").arg(sql, query.lastError().text()));
     return query;

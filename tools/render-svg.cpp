@@ -5,7 +5,11 @@
 //   orvik-render-svg --sheet OUT.png IN.png...
 //     Composes the given pictures, each with its file name and size, on one
 //     contact sheet (over a checker board so see-through parts show).
+//   orvik-render-svg --measure PX BOLD TEXT...
+//     Prints the advance width in pixels of each TEXT in "DejaVu Sans" (the
+//     artwork generator uses it to fit words on button faces).
 #include <QColor>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -122,6 +126,16 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.size() >= 4 && args[0] == QLatin1String("--measure")) {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(args[1].toInt());
+        f.setBold(args[2] == QLatin1String("1"));
+        const QFontMetricsF fm(f);
+        QTextStream out(stdout);
+        for (const QString& t : args.mid(3))
+            out << fm.horizontalAdvance(t) << "\n";
+        return 0;
+    }
     if (args.size() >= 2 && args[0] == QLatin1String("--sheet"))
         return sheet(args[1], args.mid(2));
     if (args.size() == 2)

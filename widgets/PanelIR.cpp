@@ -12,7 +12,7 @@ TPanelIR::TPanelIR(QWidget* AOwner) : TPanelModificavel(AOwner)
     EditNome = criarEditNome(QRect(32, 111, 117, 26));
     criarSetas();
     ImageIcone = criarImagem(QRect(55, 24, 64, 67), QStringLiteral("ImageIcone"), QString(),
-                             QStringLiteral("Escolher ícone"), true, false, true);
+                             QStringLiteral("Escolher ícone"), false, false, true);
     ImageBotaoAprender = criarImagem(QRect(22, 142, 140, 29), QStringLiteral("ImageBotaoAprender"),
                                      QStringLiteral("imgaprender.png"), QStringLiteral("Aprender"), true, false,
                                      false);

@@ -291,9 +291,9 @@ void TMainEstrutura::makeScrollBoxCortinas()
 // taken out of its table. On failure the record keeps its place (its
 // id restored, not the one the next rebuild removes) and the error text is
 // answered for the caller to show once the wait box is closed.
-QCoro::Task<QString> TMainEstrutura::sincronizarExclusao(std::shared_ptr<TIdObject> rec,
-                                                         std::function<QCoro::Task<int>()> sync,
-                                                         std::function<void()> remover)
+QCoro::Task<QString> TMainEstrutura::sincronizarExclusao(const std::shared_ptr<TIdObject>& rec,
+                                                         const std::function<QCoro::Task<int>()>& sync,
+                                                         const std::function<void()>& remover)
 {
     if (!rec)
         co_return QString();
@@ -307,14 +307,17 @@ QCoro::Task<QString> TMainEstrutura::sincronizarExclusao(std::shared_ptr<TIdObje
     QString erro;
     QString detalhe;
     int resposta = 0;
+    qDebug() << "DBG5" << rec.use_count();
     try {
-        resposta = co_await sync();
+        auto tarefa = sync(); // named: no temporary inside the awaited expression
+        resposta = co_await tarefa;
     } catch (const CloudError& e) {
         erro = e.mensagem;
         detalhe = e.detalhe;
     } catch (const std::exception& e) {
         erro = QString::fromLocal8Bit(e.what());
     }
+    qDebug() << "DBG6" << rec.use_count();
     if (erro.isEmpty() && resposta != 0)
         co_return QString();
     rec->id = std::abs(rec->id);
@@ -323,6 +326,19 @@ QCoro::Task<QString> TMainEstrutura::sincronizarExclusao(std::shared_ptr<TIdObje
     if (!detalhe.isEmpty())
         qWarning().noquote() << "exclusão:" << detalhe;
     co_return erro.isEmpty() ? kFalhaExcluir : erro;
+}
+
+// Named objects only in the awaited call (no by-value temporaries there).
+template <class Rec, class Sync>
+QCoro::Task<QString> TMainEstrutura::excluir(std::shared_ptr<Rec> rec, Sync sync, std::function<void()> remover)
+{
+    const std::shared_ptr<TIdObject> registro = rec;
+    const std::function<QCoro::Task<int>()> operacao = std::move(sync);
+    auto tarefa = sincronizarExclusao(registro, operacao, remover);
+    qDebug() << "DBG3" << rec.use_count();
+    QString erro = co_await tarefa;
+    qDebug() << "DBG4" << rec.use_count();
+    co_return erro;
 }
 
 void TMainEstrutura::reportarErros(const QStringList& erros)
@@ -345,10 +361,14 @@ QCoro::Task<> TMainEstrutura::ApagaItemCentral(std::shared_ptr<Tcentral> c)
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaCentrais));
     s.current_bancodados = c->bancodados_pai.lock();
-    const QString erro = co_await sincronizarExclusao(c, [this, c] { return c->sync(rio()); });
+    qDebug() << "DBG1" << c.use_count();
+    const QString erro = co_await excluir(c, [this, c] { return c->sync(rio()); });
+    qDebug() << "DBG2" << c.use_count();
     TimerCentralProcess->start();
     fecharEspera();
+    qDebug() << "DBG7" << c.use_count();
     reportarErros({erro});
+    qDebug() << "DBG8" << c.use_count();
 }
 
 QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos> d)
@@ -363,9 +383,9 @@ QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos
     destruirPaineis(carrossel(PaginaIAVs));
     s.current_central = d->central_pai.lock();
     QStringList erros;
-    erros << co_await sincronizarExclusao(d, [this, d] { return d->sync(rio()); });
+    erros << co_await excluir(d, [this, d] { return d->sync(rio()); });
     if (auto v = d->iav_filho.lock())
-        erros << co_await sincronizarExclusao(v, [this, v] { return v->sync(rio()); }, [v] {
+        erros << co_await excluir(v, [this, v] { return v->sync(rio()); }, [v] {
             if (auto c = v->central_pai.lock())
                 c->liavs.removeRecord(v.get());
         });
@@ -373,7 +393,7 @@ QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos
         const auto keypads = antiga->lkeypads; // the syncs remove the deleted ones
         for (const auto& k : keypads)
             if (k && k->mac == d->mac)
-                erros << co_await sincronizarExclusao(k, [this, k] { return k->sync(rio()); },
+                erros << co_await excluir(k, [this, k] { return k->sync(rio()); },
                                                       [antiga, k] { antiga->lkeypads.removeRecord(k.get()); });
     }
     makeScrollBoxDispositivos();
@@ -392,7 +412,7 @@ QCoro::Task<> TMainEstrutura::ApagaItemControle(std::shared_ptr<Tiavs> v)
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaIAVs));
     s.current_central = v->central_pai.lock();
-    const QString erro = co_await sincronizarExclusao(v, [this, v] { return v->sync(rio()); });
+    const QString erro = co_await excluir(v, [this, v] { return v->sync(rio()); });
     if (erro.isEmpty()) {
         if (auto d = v->dispositivo_pai.lock())
             d->iav_filho = nullptr;
@@ -416,7 +436,7 @@ QCoro::Task<> TMainEstrutura::ApagaItemCanal(std::shared_ptr<Tiavscanais> c)
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaControles));
     s.current_iav = c->iav_pai.lock();
-    const QString erro = co_await sincronizarExclusao(c, [this, c] { return c->sync(rio()); });
+    const QString erro = co_await excluir(c, [this, c] { return c->sync(rio()); });
     makeScrollBoxIAVsCanais();
     TimerCanaisProcess->start();
     fecharEspera();
@@ -433,7 +453,7 @@ QCoro::Task<> TMainEstrutura::ApagaItemIR(std::shared_ptr<Tiavsirs> ir)
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaIRs));
     s.current_canal = ir->iav_canal_pai.lock();
-    const QString erro = co_await sincronizarExclusao(ir, [this, ir] { return ir->sync(rio()); });
+    const QString erro = co_await excluir(ir, [this, ir] { return ir->sync(rio()); });
     makeScrollBoxIAVsCanaisIRs();
     fecharEspera();
     reportarErros({erro});
@@ -448,7 +468,7 @@ QCoro::Task<> TMainEstrutura::ApagaItemCortina(std::shared_ptr<Tcargas> c)
     s.old_dispositivo = s.current_dispositivo;
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaCortinas));
-    const QString erro = co_await sincronizarExclusao(c, [this, c] { return c->sync(rio()); });
+    const QString erro = co_await excluir(c, [this, c] { return c->sync(rio()); });
     makeScrollBoxCortinas();
     fecharEspera();
     reportarErros({erro});

@@ -292,9 +292,12 @@ private:
     void TimerReconhecerDispositivosTimer();
     void AtualizaTelaExterno();
     void mudarOcupado(int delta);
-    QCoro::Task<QString> sincronizarExclusao(std::shared_ptr<TIdObject> rec,
-                                             std::function<QCoro::Task<int>()> sync,
-                                             std::function<void()> remover = {});
+    // Arguments by reference: the caller keeps them and awaits at once.
+    QCoro::Task<QString> sincronizarExclusao(const std::shared_ptr<TIdObject>& rec,
+                                             const std::function<QCoro::Task<int>()>& sync,
+                                             const std::function<void()>& remover);
+    template <class Rec, class Sync>
+    QCoro::Task<QString> excluir(std::shared_ptr<Rec> rec, Sync sync, std::function<void()> remover = {});
     void reportarErros(const QStringList& erros);
     void criarLink();
     void mostrarCaixaEspera(const QString& texto);

@@ -8,6 +8,7 @@ changing a shared shape, then review the sheet <build>/screenshots/artwork.png.
 import csv
 import os
 import re
+import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -78,8 +79,27 @@ def radgrad(gid, c1, c2, o1=1, o2=0):
             f'<stop offset="1" stop-color="{c2}" stop-opacity="{o2}"/></radialGradient>')
 
 
-def fit(s, width, maxsize, factor=0.64):
-    return min(maxsize, width / (len(s) * factor))
+# Text widths come from the renderer itself when it is at hand
+# (ORVIK_RENDER_SVG=<build>/tools/orvik-render-svg), else from an estimate.
+_widths = {}
+
+
+def width100(s, bold=True):
+    key = (s, bold)
+    if key not in _widths:
+        tool = os.environ.get("ORVIK_RENDER_SVG")
+        if tool and os.path.exists(tool):
+            out = subprocess.run([tool, "--measure", "100", "1" if bold else "0", s],
+                                 capture_output=True, text=True, check=True).stdout
+            _widths[key] = float(out.split()[0])
+        else:
+            _widths[key] = len(s) * (68 if bold else 60)
+    return _widths[key]
+
+
+def fit(s, width, maxsize, factor=None):
+    """Largest size up to maxsize at which s (bold) fits in width."""
+    return min(maxsize, width * 100 / width100(s))
 
 
 # ---------------------------------------------------------------- glyphs
@@ -98,6 +118,7 @@ GLYPHS = {
     "sair": '<path d="M1 -9 H-8 V9 H1"/><path d="M-2 0 H10"/><path d="M5 -5 L10 0 L5 5"/>',
     "acessar_site": '<circle cx="0" cy="0" r="9"/><ellipse cx="0" cy="0" rx="4" ry="9"/><path d="M-9 0 H9"/>',
     "entrar": '<path d="M-1 -9 H8 V9 H-1"/><path d="M-10 0 H3"/><path d="M-2 -5 L3 0 L-2 5"/>',
+    "centrais": '<rect x="-10" y="-2" width="20" height="11" rx="2.5"/><path d="M-5 -2 V-9 M5 -2 V-9"/><path d="M-5 4 H-4 M0 4 H1"/>',
     "enviar": '<path d="M-10 -1 L10 -9 L3 10 L-1 2 Z"/><path d="M-1 2 L10 -9"/>',
 }
 
@@ -123,6 +144,7 @@ TOOLS = [
     ("tool_acessar_site", "Acessar site", "acessar_site"),
     ("tool_entrar", "Entrar", "entrar"),
     ("tool_enviar", "Enviar configurações", "enviar"),
+    ("tool_centrais", "Centrais", "centrais"),
 ]
 
 
@@ -136,14 +158,15 @@ def tool_face(word, g):
         f'<circle cx="27" cy="26" r="16" fill="{ACCENT}"/>',
         glyph(g, 27, 26, WIN, 2.6, 0.85),
     ]
-    area_x, area_w = 48 + (156 - 48) / 2, 156 - 52
-    if len(word) > 11 and " " in word:
+    area_l, area_r = 50, 151
+    area_x, area_w = (area_l + area_r) / 2, area_r - area_l
+    size = fit(word, area_w, 16)
+    if size < 14 and " " in word:
         a, b = word.split(" ", 1)
-        size = min(fit(a, area_w, 15), fit(b, area_w, 15))
-        body.append(text(area_x, 23, a, round(size, 1)))
-        body.append(text(area_x, 23 + size + 3, b, round(size, 1)))
+        size = min(fit(a, area_w, 14), fit(b, area_w, 14))
+        body.append(text(area_x, 22.5, a, round(size, 1)))
+        body.append(text(area_x, 23.5 + size + 1.5, b, round(size, 1)))
     else:
-        size = fit(word, area_w, 17)
         body.append(text(area_x, 26 + size * 0.36, word, round(size, 1)))
     return svg(w, h, "\n".join(body), defs)
 
@@ -534,21 +557,31 @@ def remote(x, y, angle):
 
 
 def ir_aprender(end):
+    """Learning an IR code: the remote aimed at the blaster; first its key is
+    pressed, then the blaster receives the signal."""
+    import math
+    bx, by = 272, 186  # blaster centre
     body = [
-        remote(90, 140, 60),
-        # blaster on the right
-        f'<path d="M236 200 C236 180 306 180 306 200 V210 C306 218 236 218 236 210 Z" {LINE}/>',
-        f'<ellipse cx="271" cy="190" rx="12" ry="4" fill="{ACCENT if end else "#FFFFFF"}" stroke="none" fill-opacity="{1 if end else 0.4}"/>',
+        remote(88, 150, 90),
+        f'<path d="M232 190 C232 170 312 170 312 190 V200 C312 208 232 208 232 200 Z" {LINE}/>',
+        f'<ellipse cx="{bx}" cy="180" rx="13" ry="4" fill="{ACCENT if end else "#FFFFFF"}" stroke="none" fill-opacity="{1 if end else 0.35}"/>',
     ]
     if end:
-        for i, r in enumerate((30, 55, 80)):
-            body.append(f'<path d="M{150 + r*0.2} {120 - r*0.55} A{r} {r} 0 0 1 {150 + r*0.75} {120 + r*0.2}" '
-                        f'fill="none" stroke="{ACCENT if i == 2 else "#FFFFFF"}" stroke-width="4.5" stroke-linecap="round"/>')
-        body.append(f'<path d="M250 160 L262 172 L290 140" fill="none" stroke="{OK_G}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>')
+        cx, cy = 152, 150
+        for i, r in enumerate((18, 36, 54)):
+            a0, a1 = math.radians(-38), math.radians(38)
+            x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+            x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+            col = ACCENT if i == 2 else "#FFFFFF"
+            body.append(f'<path d="M{x0:.1f} {y0:.1f} A{r} {r} 0 0 1 {x1:.1f} {y1:.1f}" fill="none" stroke="{col}" stroke-width="5" stroke-linecap="round"/>')
+        body.append(f'<path d="M256 138 L268 150 L292 122" fill="none" stroke="{OK_G}" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>')
     else:
-        body.append(hand(118, 108, 60, 0.8))
-        body.append(f'<path d="M166 110 L226 160" stroke="#FFFFFF" stroke-opacity="0.45" stroke-width="4" stroke-linecap="round" stroke-dasharray="6 10"/>')
-    return svg(320, 240, "\n".join(body))
+        # the key being pressed: rings around it
+        kx, ky = 124, 150
+        body.append(f'<circle cx="{kx}" cy="{ky}" r="15" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-opacity="0.8"/>')
+        body.append(f'<circle cx="{kx}" cy="{ky}" r="24" fill="none" stroke="#FFFFFF" stroke-width="2.5" stroke-opacity="0.4"/>')
+        body.append(f'<path d="M162 158 L226 178" stroke="#FFFFFF" stroke-opacity="0.45" stroke-width="4" stroke-linecap="round" stroke-dasharray="6 10"/>')
+    return svg(320, 240, '<g transform="translate(0 -36)">' + "\n".join(body) + '</g>')
 
 
 def app_icon():
@@ -566,7 +599,9 @@ FA = f'fill="{ACCENT}" stroke="none"'
 FW = 'fill="#FFFFFF" stroke="none"'
 
 
-def icon(body):
+def icon(body, scale=1.0):
+    if scale != 1.0:
+        body = f'<g transform="translate(38 40) scale({scale}) translate(-38 -40)">{body}</g>'
     return svg(76, 79, body)
 
 
@@ -653,7 +688,7 @@ def icons_catalogue():
                              f'<path d="M30 20 L38 10 L46 20" {SA} stroke-width="3"/>')
     # loads
     I["carga_lampada"] = icon(f'<path d="M27 50 C27 42 18 38 18 27 A20 20 0 0 1 58 27 C58 38 49 42 49 50 Z" fill="{ACCENT}" fill-opacity="0.25" {S}/>'
-                              f'<path d="M29 58 H47 M31 65 H45" {S}/><path d="M34 44 L36 30 L40 36 L42 30" {SA} stroke-width="2.5"/>')
+                              f'<path d="M29 58 H47 M31 65 H45" {S}/><path d="M33 48 V38 C33 32 43 32 43 38 V48" {SA} stroke-width="2.5"/>')
     I["carga_tomada"] = icon(f'<rect x="12" y="12" width="52" height="56" rx="10" fill="{PANEL_D}" fill-opacity="0.6" {S}/>'
                              f'<circle cx="38" cy="40" r="17" {S} stroke-width="3"/>'
                              f'<circle cx="31" cy="40" r="3.5" {FW}/><circle cx="45" cy="40" r="3.5" {FW}/><circle cx="38" cy="50" r="2.5" {FA}/>')
@@ -665,10 +700,10 @@ def icons_catalogue():
     # rooms
     I["amb_sala"] = icon(f'<path d="M14 44 V34 C14 30 18 28 22 28 H54 C58 28 62 30 62 34 V44" {S}/>'
                          f'<path d="M8 48 C8 42 16 42 16 48 V54 H60 V48 C60 42 68 42 68 48 V60 H8 Z" fill="{PANEL_D}" fill-opacity="0.6" {S}/>'
-                         f'<path d="M14 60 V66 M62 60 V66" {S}/><path d="M24 46 H52" {SA} stroke-width="3"/>')
+                         f'<path d="M14 60 V66 M62 60 V66" {S}/><path d="M24 46 H52" {SA} stroke-width="3"/>', 1.12)
     I["amb_quarto"] = icon(f'<path d="M10 20 V64 M66 46 V64 M10 56 H66" {S}/>'
                            f'<path d="M10 46 H66 V56" {S}/><rect x="14" y="34" width="16" height="10" rx="4" {SA} stroke-width="3"/>'
-                           f'<path d="M32 44 V38 C32 36 34 34 36 34 H60 C63 34 66 37 66 40 V46" {S}/>')
+                           f'<path d="M32 44 V38 C32 36 34 34 36 34 H60 C63 34 66 37 66 40 V46" {S}/>', 1.12)
     # scenes
     I["cena_geral"] = icon(f'<path d="M38 10 L46 28 L65 30 L51 43 L55 62 L38 52 L21 62 L25 43 L11 30 L30 28 Z" fill="{ACCENT}" fill-opacity="0.3" {S}/>'
                            f'<circle cx="38" cy="38" r="4" {FA}/>')

@@ -36,14 +36,18 @@ std::vector<uint16_t> sinalRepetido(size_t total, int bits) {
 void analisa(benchmark::State& state, const std::vector<uint16_t>& d) {
     std::vector<uint8_t> sinal = bytesDeDuracoesStd(d);
     std::vector<uint8_t> out(UNIIR_OUT_BYTES);
+    int32_t r = 0;
+    int32_t length = 0;
     for (auto _ : state) {
         std::vector<uint8_t> copia = sinal;
-        int32_t length = static_cast<int32_t>(copia.size());
-        const int32_t r = uniIR(copia.data(), out.data(), &length);
+        length = static_cast<int32_t>(copia.size());
+        r = uniIR(copia.data(), out.data(), &length);
         benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["durations"] = static_cast<double>(d.size());
+    state.counters["result"] = r;
+    state.counters["words"] = r == 0 ? length : 0;
 }
 
 void BM_uniIR_NEC(benchmark::State& state) { analisa(state, duracoesNEC(0x20, 0x10)); }

@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         const int once = out[4] | (out[5] << 8);
         const int rep = out[6] | (out[7] << 8);
-        // Even pair counts: every body is 2 * (once + rep) words, except the
-        // plain form of an odd number of durations (one word more).
+        // Every body is 2 * (once + rep) words, up to two more when the once
+        // part or the repeated part has an odd number of words.
         const int body = length - 4;
-        if (body != 2 * (once + rep) && body != 2 * (once + rep) + 1)
+        if (body < 2 * (once + rep) || body > 2 * (once + rep) + 2)
             std::abort();
     }
     if (size != 0 && std::memcmp(signal.data(), data, size) != 0)

@@ -1,5 +1,6 @@
 // Record saves: operation, arguments, the id convention and the cascades.
 #include "FakeRio.h"
+#include "RunTask.h"
 
 #include "model/EstruturaDeDados.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-int run(QCoro::Task<int> t) { return QCoro::waitFor(std::move(t)); }
+int run(QCoro::Task<int> t) { return testing_cloud::runTask(std::move(t)); }
 
 QString str(const char* s) { return QString::fromUtf8(s); }
 

@@ -53,7 +53,7 @@ TEST(Artwork, NamedPicturesHaveTheirSizes)
 TEST(Artwork, ToolbarFacesAndStepHeaders)
 {
     const char* tools[] = {"inicio", "voltar", "avancar", "apagar", "adicionar", "salvar", "reconhecer", "cadastrar",
-                           "cadastro", "recuperar", "sair", "acessar_site", "entrar", "enviar"};
+                           "cadastro", "recuperar", "sair", "acessar_site", "entrar", "enviar", "centrais"};
     for (const char* t : tools)
         EXPECT_EQ(load(QStringLiteral("images/tool_%1.png").arg(QLatin1String(t))).size(), QSize(160, 56)) << t;
     const char* navs[] = {"login", "centrais", "dispositivos", "cortinas", "iavs", "controles",

@@ -38,11 +38,13 @@ QCoro::Task<> aguardar(QCoro::Task<int> t, Resultado* r)
 // Lets the awaiting callers of a box that just closed resume.
 void girar() { QCoreApplication::processEvents(); }
 
-void teclaEsc(QWidget* w)
+void tecla(QWidget* w, int key)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
 }
+
+void teclaEsc(QWidget* w) { tecla(w, Qt::Key_Escape); }
 
 QString pastaScreenshots()
 {
@@ -120,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       60000, [](Caixas& f) { f.confirm.CloseForm(); }, 0, mrCancel, 60000},
         CasoResultado{"confirm_escape", [](Caixas& f) { return f.confirm.ShowForm("Texto", "Titulo"); },
                       10, [](Caixas& f) { teclaEsc(&f.confirm); }, 0, mrCancel, 10},
+        CasoResultado{"confirm_keyboard_no", [](Caixas& f) { return f.confirm.ShowForm("Texto", "Titulo"); },
+                      10, [](Caixas& f) { tecla(f.confirm.ButtonNao, Qt::Key_Return); }, 0, mrNo, 10},
         CasoResultado{"confirm_image_yes", [](Caixas& f) { return f.confirmImage.ShowForm("Texto", "Titulo", QPixmap()); },
                       10, [](Caixas& f) { f.confirmImage.ButtonSim->click(); }, 0, mrYes, 10},
         CasoResultado{"about_timed_3000", [](Caixas& f) { return f.about.ShowFormTimed("Procurando Centrais", 3000); },
@@ -225,7 +229,14 @@ TEST(CaixasRelogioInstantaneo, TimedWaitReturnsAtOnceAndRecordsItsLimit)
     TfrmAbout about;
     const int r = QCoro::waitFor(about.ShowFormTimed(QStringLiteral("Procurando Centrais"), 3000));
     EXPECT_EQ(r, mrCancel);
-    EXPECT_TRUE(clock.pauses().contains(3000));
+    EXPECT_EQ(clock.pauses(), QList<int>{3000}); // no animation frames recorded
+
+    // A non-modal box left open does not keep the loop busy.
+    about.ShowFormNotModal(QStringLiteral("Salvando no servidor. Aguarde."));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(clock.pauses(), QList<int>{3000});
+    about.CloseFormNotModal();
 }
 
 // ---------------------------------------------------------------- Twaitdevices

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 #include <vector>
 
@@ -507,6 +509,22 @@ TEST_F(Analise_, TraceOfARepeatedSignalLineByLine) {
     ASSERT_EQ(obtidas.size(), linhas.size());
     for (size_t k = 0; k < linhas.size(); ++k)
         EXPECT_EQ(obtidas[k], linhas[k]) << "line " << k + 1;
+}
+
+// ---- The shared library ----
+
+TEST(Biblioteca, ExportsOnlyUniIR) {
+    const char* build = std::getenv("ORVIK_BUILD_DIR");
+    if (!build)
+        GTEST_SKIP() << "ORVIK_BUILD_DIR not set (run through ctest)";
+    const std::string caminho = std::string(build) + "/lib/libunicodeDll.so";
+    void* h = dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr) << dlerror();
+    EXPECT_NE(dlsym(h, "uniIR"), nullptr);
+    for (const char* interno : {"_ZN7unicode15generateUnicodeEPKhtPhPi", "_ZN7unicode6is_NECEPKtitPh",
+                                "_ZN7unicode6is_rc5EPKtit", "_ZN7unicode14compare_floatsEPKvS1_"})
+        EXPECT_EQ(dlsym(h, interno), nullptr) << interno;
+    dlclose(h);
 }
 
 // ---- The learned-signal datagram ----

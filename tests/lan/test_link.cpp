@@ -6,6 +6,9 @@
 #include "ir/GeradorSinalIR.h"
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
+#include "model/Rio.h"
+
+#include <qcoro/qcorotask.h>
 
 #include <QSignalSpy>
 
@@ -274,4 +277,48 @@ TEST_F(Link, CommandsToNobodyRaiseNothing)
     EXPECT_FALSE(link.Conectado());
     link.DesHabilitaServidorTCP();
     EXPECT_TRUE(link.servidorTCPAtivo());
+}
+
+namespace {
+// Records the service calls of the record saves; answers 42 to every call.
+class RioGravador : public TRio {
+public:
+    QStringList operacoes;
+    QList<QVariantList> argumentos;
+    TLoginState login;
+    QCoro::Task<int> callInt(const QString& operation, QVariantList args) override
+    {
+        operacoes.append(operation);
+        argumentos.append(args);
+        co_return 42;
+    }
+    const TLoginState& loginState() const override { return login; }
+};
+} // namespace
+
+TEST(CasamentoSalvo, KnownCentralUpdatedNewCentralInserted)
+{
+    auto banco = std::make_shared<TBancoDados>();
+    auto conhecida = std::make_shared<Tcentral>();
+    conhecida->id = 7;
+    conhecida->mac = "00-1A-2B-3C-4D-5E";
+    conhecida->bancodados_pai = banco;
+    banco->lcentrais.append(conhecida);
+    RioGravador rio;
+
+    auto r = QCoro::waitFor(casarESalvarCentral(banco, {"00-1A-2B-3C-4D-5E", "127.0.0.2", "X", "2.0"}, rio));
+    EXPECT_FALSE(r.nova);
+    ASSERT_EQ(rio.operacoes, QStringList{"sync_central"});
+    EXPECT_EQ(rio.argumentos.at(0).at(0).toInt(), 7);  // id
+    EXPECT_EQ(rio.argumentos.at(0).at(6).toInt(), 2);  // update
+
+    rio.operacoes.clear();
+    rio.argumentos.clear();
+    r = QCoro::waitFor(casarESalvarCentral(banco, {"00-1A-2B-3C-4D-99", "127.0.0.3", "Nova", "1.0"}, rio));
+    EXPECT_TRUE(r.nova);
+    ASSERT_FALSE(rio.operacoes.isEmpty());
+    EXPECT_EQ(rio.operacoes.at(0), QString("sync_central"));
+    EXPECT_EQ(rio.argumentos.at(0).at(6).toInt(), 1); // insert
+    EXPECT_EQ(r.central->id, 42);                     // the answer becomes the id
+    EXPECT_EQ(banco->lcentrais.Count(), 2);
 }

@@ -101,7 +101,7 @@ detalhe: Configurando Keypad : Portão
 pausa: 200
 pausa: 2000
 texto: Configurando Keypads
-aviso: Keypad "Keypad Entrada" (MAC 2001): botão 3 (tecla 42) sem cena, a cena 999 não está na central
+aviso: Keypad "Keypad Entrada" (MAC 2001): botão 3 (tecla 42) ignorado, a cena 999 não está na central
 tcp: INPUT CENAS: MAC%2001 BTN%1 SCN%1 BTN%2 SCN%2
 detalhe: Configurando Keypad : 43
 pausa: 200
@@ -219,8 +219,8 @@ tcp: CONFIG INPUT: MAC%2100 ID%12 QTDCHAN%2
 pausa: 200
 pausa: 2000
 texto: Configurando Keypads
-aviso: Interface de acesso "Portão" (MAC 2100): senha da posição 1 sem cena, a cena 0 não está na central
-aviso: Interface de acesso "Portão" (MAC 2100): senha da posição 2 sem cena, a cena 0 não está na central
+aviso: Interface de acesso "Portão" (MAC 2100): senha da posição 1 ignorada, nenhuma cena associada
+aviso: Interface de acesso "Portão" (MAC 2100): senha da posição 2 ignorada, nenhuma cena associada
 pausa: 2000
 texto: Preparando Cenas
 tcp: DELETE ALL CENAS
@@ -506,11 +506,13 @@ TEST(Envio, CentralNuncaConecta)
     QObject::connect(&b.envio, &TEnvioConfiguracao::TextoGeral, [&](const QString& t) { ultimoTexto = t; });
     auto c = projetos::exemploCenas();
     b.pushCompleto(c);
+    // Asked once more after the listener is up, then nothing: no time limit.
     EXPECT_TRANSCRICAO(b.link.transcricao, linhas(R"(texto: Aguardando Conexão
 udp: "GET CONFIG DATA TCP"
 pausa: 200
 servidor TCP: habilitado
-pausa: 1000)"));
+pausa: 1000
+udp: "GET CONFIG DATA TCP")"));
     EXPECT_EQ(ultimoTexto, QStringLiteral("Aguardando Conexão"));
     EXPECT_EQ(c->step, 1);
     EXPECT_EQ(b.esperas, 1);

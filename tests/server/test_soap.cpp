@@ -209,6 +209,11 @@ TEST(Soap, LenientRequestForms)
     EXPECT_EQ(r.operacao->nome, "get_usuario_id");
     EXPECT_EQ(r.argumentos[0].toString(), "   ");
     EXPECT_EQ(r.argumentos[1].toString(), "");
+    // an empty or nil text is the empty text, never a null one
+    EXPECT_FALSE(r.argumentos[1].toString().isNull());
+    const TSoapRequest vazio = Soap::lerRequisicao(envelope("<n:get_usuario_id><nome/><senha></senha></n:get_usuario_id>"));
+    EXPECT_FALSE(vazio.argumentos[0].toString().isNull());
+    EXPECT_FALSE(vazio.argumentos[1].toString().isNull());
 }
 
 TEST(Soap, EscapingDropsWhatXmlCannotCarry)

@@ -270,4 +270,36 @@ TEST(Carrossel, ComponentesNaOrdemDeCriacao)
     EXPECT_EQ(box->ComponentCount(), 1);
 }
 
+TEST(Carrossel, CliqueNoTileRoladoChegaAoTileCerto)
+{
+    PastaDeImagens imagens;
+    Pagina p;
+    p.janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.janela));
+    // Tiles created in a visible carousel show themselves, as controls do.
+    p.encher(6);
+    QStringList clicados;
+    int i = 0;
+    for (QWidget* w : p.carrossel->ScrollBoxCarrossel->components()) {
+        auto* t = static_cast<TPanelIcon*>(w);
+        EXPECT_TRUE(t->isVisible());
+        t->setText(QStringLiteral("T%1").arg(i++));
+        t->OnClick = [&clicados, t](QObject*, const std::shared_ptr<TIdObject>&) { clicados << t->Text(); };
+        t->excluirClick = [&clicados, t](QObject*, const std::shared_ptr<TIdObject>&) {
+            clicados << QStringLiteral("x") + t->Text();
+        };
+        t->ShowExclude();
+    }
+    p.carrossel->arrowRightClick();
+    p.carrossel->arrowRightClick(); // 324: tile 2 at the left edge
+    QApplication::processEvents();
+    auto* t2 = static_cast<TPanelIcon*>(p.carrossel->ScrollBoxCarrossel->Components(2));
+    const QPoint imagem = t2->ImageIcone->mapTo(&p.janela, t2->ImageIcone->rect().center());
+    QTest::mouseClick(p.janela.windowHandle(), Qt::LeftButton, {}, imagem);
+    const QPoint exclui = t2->ImageBotaoExclui->mapTo(&p.janela, QPoint(16, 16));
+    QTest::mouseClick(p.janela.windowHandle(), Qt::LeftButton, {}, exclui);
+    EXPECT_EQ(clicados, QStringList({"T2", "xT2"}));
+}
+
 } // namespace
+

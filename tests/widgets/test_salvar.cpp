@@ -158,10 +158,14 @@ TEST_P(FalhaAoSalvar, TileDeIRFicaModificadoEAvisa)
     t.setCreated(true);
     QSignalSpy falhas(&t, &TPanelItem::saveFailed);
     QSignalSpy globais(&TAvisosSalvar::instance(), &TAvisosSalvar::saveFailed);
-    rio.respostas.push_back(GetParam().resposta);
+    RioFalso::Resposta r = GetParam().resposta;
+    r.espera = true;
+    rio.respostas.push_back(r);
     t.ImageBotaoDireita->click(); // modified: index 1
     t.ImageBotaoValida->click();  // save: clean while it runs
     EXPECT_FALSE(t.Modificado());
+    EXPECT_TRUE(t.isSaving());
+    rio.release();
     ASSERT_TRUE(ate([&] { return falhas.count() == 1; })) << GetParam().nome;
     EXPECT_EQ(falhas.at(0).at(0).toString(), "Não foi possível salvar no servidor.");
     EXPECT_EQ(globais.count(), 1);

@@ -11,6 +11,9 @@
 #include "widgets/Image.h"
 #include "widgets/PanelCarrossel.h"
 #include "widgets/VelAdvScrollBox.h"
+#include "widgets/formImageSelect.h"
+
+#include <QListWidget>
 
 using namespace testes;
 
@@ -98,7 +101,7 @@ TEST_F(Telas, CarrosselDeCentrais)
 TEST_F(Telas, CarrosselDeBotoesIR)
 {
     TImageListIcon lista;
-    for (const char* n : {"botao_power.png", "botao_volume_mais.png", "botao_canal_mais.png", "ic0.png"}) {
+    for (const char* n : {"btn_power.png", "btn_vol_mais.png", "btn_canal_mais.png", "btn_mudo.png"}) {
         auto item = std::make_shared<TImageItem>();
         item->Name = item->Arquivo = QLatin1String(n);
         lista.append(item);
@@ -128,7 +131,7 @@ TEST_F(Telas, CarrosselDeBotoesIR)
 TEST_F(Telas, CarrosselDeCortinas)
 {
     TImageListIcon lista;
-    for (const char* n : {"cortina.png", "persiana.png", "ic1.png"}) {
+    for (const char* n : {"cortina_sala.png", "cortina_persiana.png", "cortina_blackout.png"}) {
         auto item = std::make_shared<TImageItem>();
         item->Name = item->Arquivo = QLatin1String(n);
         lista.append(item);
@@ -163,6 +166,7 @@ TEST_F(Telas, CarrosselRoladoComSetas)
         d->nome = QStringLiteral("Módulo %1").arg(i + 1);
         auto* t = new TDispositivoGatewayIconPanel(b.carrossel->ScrollBoxCarrossel);
         t->setData(d);
+        t->setImageName(i % 2 ? QStringLiteral("dev_dimmer.png") : QStringLiteral("dev_reles.png"));
         t->move(x, 57);
         x += t->width();
     }
@@ -171,6 +175,30 @@ TEST_F(Telas, CarrosselRoladoComSetas)
     b.carrossel->arrowRightClick();
     EXPECT_EQ(b.carrossel->ScrollBoxCarrossel->HorzPosition(), 324);
     b.salvar(QStringLiteral("widgets_carrossel_rolado.png"));
+}
+
+TEST_F(Telas, SeletorDeIcones)
+{
+    TImageListIcon lista;
+    const QDir icones(TImagens::pastaIcones());
+    for (const QString& f : icones.entryList({QStringLiteral("btn_*.png"), QStringLiteral("ic*.png")}, QDir::Files)) {
+        auto item = std::make_shared<TImageItem>();
+        item->Name = item->Arquivo = f;
+        lista.append(item);
+    }
+    ASSERT_GT(lista.Count(), 0);
+    TPanelIR tile;
+    tile.setImageListIcon(&lista);
+    TfrmSelectIcon form;
+    form.abrir(&tile, &lista);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.ListBox1->setCurrentRow(1);
+    QApplication::processEvents();
+    const QPixmap p = form.grab();
+    p.save(QDir(pastaScreenshots()).filePath(QStringLiteral("widgets_seletor_icones.png")));
+    EXPECT_EQ(p.size(), QSize(420, 360));
+    EXPECT_EQ(form.ListBox1->count(), lista.Count());
+    form.reject();
 }
 
 } // namespace

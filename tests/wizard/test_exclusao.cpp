@@ -66,6 +66,11 @@ TEST_F(Exclusao, ReconstrucaoPoeUmPainelPorRegistroLadoALado)
 
 TEST_F(Exclusao, ReconstruirDeNovoNaoDuplicaPaineis)
 {
+    auto c = banco->lcentrais[0];
+    const long antes = c.use_count();
+    w->makeScrollBoxCentrais();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(c.use_count(), antes);
     w->makeScrollBoxCentrais(); // old parent not set: the same parent again
     EXPECT_EQ(w->paineis(PaginaCentrais).size(), 3);
     w->sel().current_bancodados = std::make_shared<TBancoDados>();
@@ -102,8 +107,13 @@ TEST_F(Exclusao, ExclusaoQueFalhaNoServidorMantemORegistroEAvisa)
     auto alvo = banco->lcentrais[0];
     alvo->id = 17; // stored: the service (unreachable here) must confirm
     auto* painel = static_cast<TCentralGatewayIconPanel*>(w->paineis(PaginaCentrais)[0]);
+    const long antes = alvo.use_count();
     painel->imageBotaoExcluiClick();
     ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado() && !w->TimerCentralProcess->isActive(); }, 40000));
+    qDebug() << "DBGT0" << alvo.use_count() << (static_cast<TPanelItem*>(w->paineis(PaginaCentrais)[0])->Data() == alvo);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qDebug() << "DBGT1" << alvo.use_count();
+    EXPECT_EQ(alvo.use_count(), antes) << "the tile and the table hold it as before";
     EXPECT_EQ(alvo->id, 17);
     EXPECT_TRUE(banco->lcentrais.containsRecord(alvo.get()));
     EXPECT_EQ(w->paineis(PaginaCentrais).size(), 3);
@@ -183,4 +193,33 @@ TEST_F(Exclusao, NovoLoginLimpaTodosOsCarrosseis)
     EXPECT_TRUE(banco->lcentrais[1]->carousel_item.isNull());
 }
 
+} // namespace
+
+#include <qcoro/qcorotimer.h>
+namespace {
+TEST(ExecutarRefs, LambdaQueEsperaNaoPerdeReferencias)
+{
+    std::unique_ptr<TMainEstrutura> w(ajuda::novaJanela());
+    auto p = std::make_shared<int>(1);
+    w->executar(QStringLiteral("t"), [p]() -> QCoro::Task<> {
+        QTimer t;
+        t.setSingleShot(true);
+        t.start(5);
+        co_await t;
+        throw std::runtime_error("x");
+    });
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }));
+    EXPECT_EQ(p.use_count(), 1);
+    auto q = std::make_shared<int>(1);
+    auto fn = [](std::shared_ptr<int> a) -> QCoro::Task<> {
+        QTimer t;
+        t.setSingleShot(true);
+        t.start(5);
+        co_await t;
+        throw std::runtime_error("y");
+    };
+    w->executar(QStringLiteral("t2"), [fn, q] { return fn(q); });
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }));
+    EXPECT_EQ(q.use_count(), 1);
+}
 } // namespace

@@ -1,0 +1,59 @@
+// The command line over the core: discovery, the project as JSON, the
+// configuration push and the IR texts, for installers who script their work.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+
+#include <qcoro/qcorotask.h>
+
+class TOrvikCli : public QObject {
+    Q_OBJECT
+public:
+    // Exit codes.
+    enum Saida {
+        Ok = 0,
+        ErroDeUso = 1,            // bad command line, no credentials, bad input
+        LoginRecusado = 2,
+        CentralNaoEncontrada = 3, // no discovery answer from the central
+        ErroNaNuvem = 4,          // the cloud service failed
+        SemConexao = 5,           // the central did not connect in time
+        CentralForaDoProjeto = 6, // the MAC is not one of the user's centrals
+        RedeIndisponivel = 7,     // the LAN ports could not be opened
+        CodigoInvalido = 8,       // ir check: the code is refused; ir analyse: the analysis failed
+    };
+
+    TOrvikCli(QTextStream& out, QTextStream& err, QObject* parent = nullptr);
+
+    // Runs one command line (without the program name); answers the exit code.
+    QCoro::Task<int> executar(QStringList args);
+
+    static QString ajuda();
+
+    // Where the user name and password come from: ORVIK_USER and
+    // ORVIK_PASSWORD, else asked on the terminal (the password not echoed).
+    // Replaceable for tests. false: none available.
+    std::function<bool(QString& usuario, QString& senha)> lerCredenciais;
+    // Where "ir analyse" reads the signal (default: all of stdin).
+    std::function<QByteArray()> lerEntrada;
+
+private:
+    QCoro::Task<int> discover(QStringList args);
+    QCoro::Task<int> show(QStringList args);
+    QCoro::Task<int> push(QStringList args);
+    int ir(QStringList args);
+
+    int erro(int codigo, const QString& mensagem, const QString& detalhe = {});
+
+    QTextStream& out_;
+    QTextStream& err_;
+};
+
+// Credentials from the environment or the terminal.
+bool credenciaisPadrao(QString& usuario, QString& senha);
+// A MAC text as the centrals report it: upper case, octets joined by "-".
+QString normalizarMac(const QString& mac);

@@ -1,0 +1,27 @@
+// orvik: the command line.
+#include "cli/OrvikCli.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvik"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    TOrvikCli cli(out, err);
+    int codigo = 0;
+    QTimer::singleShot(0, &app, [&] {
+        QCoro::connect(cli.executar(app.arguments().mid(1)), &app, [&](int c) {
+            codigo = c;
+            QCoreApplication::exit(c);
+        });
+    });
+    app.exec();
+    out.flush();
+    err.flush();
+    return codigo;
+}

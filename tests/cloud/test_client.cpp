@@ -1,0 +1,261 @@
+// The SOAP client against a scripted server: WSDL use, credentials, and every
+// failure ending in its clear CloudError.
+#include "FakeSoapServer.h"
+#include "RunTask.h"
+
+#include "cloud/Sessao.h"
+#include "cloud/webservice.h"
+
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using testing_cloud::runTask;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct Client {
+    TLoginState login{s("ana"), s("sêgredo"), 0};
+    THTTPRIO rio;
+    explicit Client(const QUrl& server) : rio(server) { rio.setLoginState(&login); }
+};
+
+CloudError expectError(std::function<void()> f)
+{
+    try {
+        f();
+    } catch (const CloudError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no CloudError";
+    return CloudError(CloudError::Kind::BadAnswer, {});
+}
+
+} // namespace
+
+TEST(Client, RequestShapeWsdlOnceAndCredentialsOnEveryRequest)
+{
+    FakeSoapServer srv;
+    srv.onCall = [](const FakeSoapServer::Request&, const TSoapRequest& r) {
+        return FakeSoapServer::ok(r.operacao->nome, r.operacao->resultado == TTipoSoap::Int ? QVariant(7) : QVariant(s("<t/>")));
+    };
+    Client c(srv.base());
+    orvikvelantraPortType port(&c.rio);
+    EXPECT_EQ(runTask(port.sync_device(0, 5, 1, s("Sala"), 3, s("1"), 77, 1, 0, 0, 1)), 7);
+    EXPECT_EQ(runTask(port.get_tabela_icones(0)), s("<t/>"));
+    EXPECT_EQ(srv.wsdlFetches(), 1);
+    c.rio.resetEndpoint(); // a new login
+    runTask(port.get_tabela_gerador(0));
+    EXPECT_EQ(srv.wsdlFetches(), 2);
+
+    ASSERT_EQ(srv.requests.size(), 5);
+    EXPECT_EQ(srv.requests[0].path, "/orviksistema/research/webservice.php?wsdl");
+    EXPECT_EQ(srv.requests[1].method, "POST");
+    EXPECT_EQ(srv.requests[1].path, "/orviksistema/research/webservice.php");
+    EXPECT_EQ(srv.requests[1].soapAction, "\"urn:orvikvelantra#sync_device\"");
+    const QByteArray basic = "Basic " + QString(s("ana:sêgredo")).toUtf8().toBase64();
+    for (const auto& r : srv.requests)
+        EXPECT_EQ(r.authorization, basic) << r.path.toStdString();
+    EXPECT_EQ(c.rio.callCount(), 3);
+}
+
+TEST(Client, ArgumentsArriveTyped)
+{
+    FakeSoapServer srv;
+    TSoapRequest seen;
+    srv.onCall = [&](const FakeSoapServer::Request&, const TSoapRequest& r) {
+        seen = r;
+        return FakeSoapServer::ok(r.operacao->nome, 1);
+    };
+    Client c(srv.base());
+    orvikvelantraPortType port(&c.rio);
+    runTask(port.sync_iav_ir(0, 4, 2, s("Liga & <Desliga> \"já\""), s("0000 006D"), 1, -12, 1));
+    ASSERT_NE(seen.operacao, nullptr);
+    EXPECT_EQ(seen.operacao->nome, s("sync_iav_ir"));
+    EXPECT_EQ(seen.argumentos,
+              (QVariantList{0, 4, 2, s("Liga & <Desliga> \"já\""), s("0000 006D"), 1, -12, 1}));
+}
+
+TEST(Client, ForeignEndpointInTheWsdlIsNotFollowed)
+{
+    FakeSoapServer srv;
+    srv.wsdl = Soap::montarWsdl(QUrl(s("http://10.20.30.40:9/orviksistema/research/webservice.php")));
+    srv.onCall = [](const FakeSoapServer::Request&, const TSoapRequest& r) { return FakeSoapServer::ok(r.operacao->nome, 3); };
+    Client c(srv.base());
+    EXPECT_EQ(runTask(c.rio.callInt(s("get_usuario_id"), {s("a"), s("b")})), 3);
+    EXPECT_EQ(c.rio.endpoint().host(), s("127.0.0.1"));
+    EXPECT_EQ(srv.requests.size(), 2);
+}
+
+TEST(Client, FailuresEndInAClearError)
+{
+    struct Case {
+        const char* name;
+        std::function<FakeSoapServer::Reply(const TSoapRequest&)> reply;
+        QByteArray wsdl;
+        CloudError::Kind kind;
+        const char* mensagemContains;
+    };
+    const Case cases[] = {
+        {"SOAP fault",
+         [](const TSoapRequest&) { return FakeSoapServer::Reply{500, Soap::montarFalha(s("Server"), s("Banco indisponível"))}; },
+         {}, CloudError::Kind::Fault, "Banco indisponível"},
+        {"HTTP error", [](const TSoapRequest&) { return FakeSoapServer::Reply{404, "nada"}; }, {},
+         CloudError::Kind::Http, "HTTP 404"},
+        {"refused credentials",
+         [](const TSoapRequest&) { return FakeSoapServer::Reply{401, Soap::montarFalha(s("Client"), s("x"))}; }, {},
+         CloudError::Kind::Http, "usuário ou senha"},
+        {"answer that is not SOAP", [](const TSoapRequest&) { return FakeSoapServer::Reply{200, "<html>oi</html>"}; },
+         {}, CloudError::Kind::BadAnswer, "resposta inválida"},
+        {"answer of the wrong type",
+         [](const TSoapRequest&) { return FakeSoapServer::ok(s("get_tabela_icones"), s("<t/>")); }, {},
+         CloudError::Kind::BadAnswer, "resposta inválida"},
+        {"unreadable WSDL", nullptr, "isto não é um wsdl", CloudError::Kind::BadAnswer, "resposta inválida"},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        FakeSoapServer srv;
+        srv.wsdl = cs.wsdl;
+        srv.onCall = [&](const FakeSoapServer::Request&, const TSoapRequest& r) { return cs.reply(r); };
+        Client c(srv.base());
+        const CloudError e = expectError([&] { runTask(c.rio.callInt(s("get_usuario_id"), {s("a"), s("b")})); });
+        EXPECT_EQ(e.kind, cs.kind);
+        EXPECT_TRUE(e.mensagem.contains(s(cs.mensagemContains), Qt::CaseInsensitive)) << e.mensagem.toStdString();
+        EXPECT_FALSE(e.detalhe.isEmpty());
+        EXPECT_FALSE(e.detalhe.contains(s("sêgredo"))) << "the password never goes to the log";
+    }
+}
+
+TEST(Client, ServiceDownIsUnreachable)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close(); // nothing listens there now
+    Client c(QUrl(s("http://127.0.0.1:%1").arg(port)));
+    const CloudError e = expectError([&] { runTask(c.rio.callInt(s("get_usuario_id"), {s("a"), s("b")})); });
+    EXPECT_EQ(e.kind, CloudError::Kind::Unreachable);
+    EXPECT_EQ(e.mensagem, s("Não foi possível conectar ao servidor."));
+}
+
+TEST(Client, SilentServerTimesOut)
+{
+    FakeSoapServer srv;
+    srv.onCall = [](const FakeSoapServer::Request&, const TSoapRequest&) { return FakeSoapServer::Reply{200, {}, true}; };
+    Client c(srv.base());
+    EXPECT_EQ(c.rio.timeout(), std::chrono::milliseconds(30000));
+    c.rio.setTimeout(std::chrono::milliseconds(200));
+    const CloudError e = expectError([&] { runTask(c.rio.callInt(s("get_usuario_id"), {s("a"), s("b")})); });
+    EXPECT_EQ(e.kind, CloudError::Kind::Timeout);
+    EXPECT_TRUE(e.mensagem.contains(s("não respondeu")));
+}
+
+TEST(Client, PortFromGetorvikvelantraPortType)
+{
+    FakeSoapServer srv;
+    srv.onCall = [](const FakeSoapServer::Request&, const TSoapRequest& r) { return FakeSoapServer::ok(r.operacao->nome, 9); };
+    Client c(QUrl(s("http://127.0.0.1:1"))); // the address given below wins
+    auto port = GetorvikvelantraPortType(false, srv.base().toString() + s("/orviksistema/research/webservice.php"), &c.rio);
+    EXPECT_EQ(runTask(port->get_usuario_id(s("a"), s("b"))), 9);
+    EXPECT_EQ(srv.wsdlFetches(), 0);
+    auto viaWsdl = GetorvikvelantraPortType(true, srv.base().toString() + s("/orviksistema/research/webservice.php?wsdl"), &c.rio);
+    c.rio.resetEndpoint();
+    EXPECT_EQ(runTask(viaWsdl->get_usuario_id(s("a"), s("b"))), 9);
+    EXPECT_EQ(srv.wsdlFetches(), 1);
+}
+
+// The login's own failure paths, through a scripted service.
+TEST(Client, LoginEndsAtTheFailingStep)
+{
+    struct Case {
+        const char* name;
+        const char* failingOperation;
+        FakeSoapServer::Reply failure;
+        CloudError::Kind kind;
+        int usersLoaded;
+    };
+    const Case cases[] = {
+        {"malformed users table", "get_tabela_usuarios", FakeSoapServer::ok(s("get_tabela_usuarios"), s("<t><r id=\"4\">")),
+         CloudError::Kind::BadTable, 0},
+        {"bad integer in the links", "get_user_central_local",
+         FakeSoapServer::ok(s("get_user_central_local"), s("<t><r id=\"1x\"/></t>")), CloudError::Kind::BadTable, 1},
+        {"fault on the icons", "get_tabela_icones",
+         FakeSoapServer::Reply{500, Soap::montarFalha(s("Server"), s("falhou"))}, CloudError::Kind::Fault, 1},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        FakeSoapServer srv;
+        QStringList ops;
+        srv.onCall = [&](const FakeSoapServer::Request&, const TSoapRequest& r) {
+            const QString op = r.operacao->nome;
+            ops.append(op);
+            if (op == s(cs.failingOperation))
+                return cs.failure;
+            if (op == s("get_usuario_id"))
+                return FakeSoapServer::ok(op, 4);
+            if (op == s("get_tabela_usuarios"))
+                return FakeSoapServer::ok(op, s("<t><r id=\"4\" nome=\"ana\"/></t>"));
+            return FakeSoapServer::ok(op, s("<t/>"));
+        };
+        TSessao sessao;
+        sessao.rio().setServer(srv.base());
+        int started = 0, finished = 0;
+        QObject::connect(&sessao, &TSessao::serviceCallStarted, [&] { ++started; });
+        QObject::connect(&sessao, &TSessao::serviceCallFinished, [&] { ++finished; });
+        const CloudError e = expectError([&] { runTask(sessao.send_login(s("ana"), s("x"))); });
+        EXPECT_EQ(e.kind, cs.kind);
+        EXPECT_EQ(ops.last(), s(cs.failingOperation)); // no later step ran
+        EXPECT_EQ(sessao.login.Id_Usuario, 4);
+        ASSERT_TRUE(sessao.sel.current_bancodados);
+        EXPECT_EQ(sessao.sel.current_bancodados->lusuarios.Count(), cs.usersLoaded);
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(finished, 1); // the wait box closes on failure too
+    }
+}
+
+TEST(Client, LoginWithAUserMissingFromTheTableFails)
+{
+    FakeSoapServer srv;
+    srv.onCall = [&](const FakeSoapServer::Request&, const TSoapRequest& r) {
+        const QString op = r.operacao->nome;
+        if (op == s("get_usuario_id"))
+            return FakeSoapServer::ok(op, 4);
+        return FakeSoapServer::ok(op, s("<t><r id=\"5\"/></t>"));
+    };
+    TSessao sessao;
+    sessao.rio().setServer(srv.base());
+    const CloudError e = expectError([&] { runTask(sessao.send_login(s("ana"), s("x"))); });
+    EXPECT_EQ(e.kind, CloudError::Kind::BadTable);
+    EXPECT_FALSE(sessao.sel.current_usuario);
+}
+
+// A failed answer keeps the table's old rows; tables replaced before stay replaced.
+TEST(Client, CentralLoadingAsksBeforeClearing)
+{
+    FakeSoapServer srv;
+    srv.onCall = [&](const FakeSoapServer::Request&, const TSoapRequest& r) {
+        const QString op = r.operacao->nome;
+        if (op == s("get_tabela_dispositivos"))
+            return FakeSoapServer::ok(op, s("<t><r id=\"70\"/></t>"));
+        if (op == s("get_tabela_cargas"))
+            return FakeSoapServer::ok(op, s("<t><r id=\"71\"/></t>"));
+        return FakeSoapServer::Reply{500, Soap::montarFalha(s("Server"), s("falhou"))};
+    };
+    TSessao sessao;
+    sessao.rio().setServer(srv.base());
+    auto c = std::make_shared<Tcentral>();
+    auto oldDev = std::make_shared<Tdispositivos>();
+    oldDev->id = 1;
+    c->ldispositivos.append(oldDev);
+    auto oldIav = std::make_shared<Tiavs>();
+    oldIav->id = 2;
+    c->liavs.append(oldIav);
+    EXPECT_THROW(runTask(sessao.makeCentralLogin(5, c)), CloudError);
+    ASSERT_EQ(c->ldispositivos.Count(), 1);
+    EXPECT_EQ(c->ldispositivos[0]->id, 70);
+    EXPECT_EQ(c->ldispositivos[0]->lcargas.Count(), 1);
+    ASSERT_EQ(c->liavs.Count(), 1);
+    EXPECT_EQ(c->liavs[0], oldIav);
+}
