@@ -138,8 +138,7 @@ bool TPanelTransparent::eventFilter(QObject* watched, QEvent* e)
 void TPanelTransparent::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (FShowCaption)
-        scheduleHit();
+    scheduleHit(); // the region is clipped to the panel
 }
 
 void TPanelTransparent::scheduleHit()
@@ -149,8 +148,30 @@ void TPanelTransparent::scheduleHit()
     updateHitRegion();
 }
 
+void TPanelTransparent::setCliquesPassam(bool v)
+{
+    if (v == FCliquesPassam)
+        return;
+    FCliquesPassam = v;
+    FHit = QRegion();
+    if (!v) {
+        clearMask();
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    }
+    updateHitRegion();
+}
+
 void TPanelTransparent::updateHitRegion()
 {
+    if (!FCliquesPassam) {
+        const QRegion all(rect());
+        if (all != FHit) {
+            FHit = all;
+            if (auto* up = qobject_cast<TPanelTransparent*>(parentWidget()))
+                up->updateHitRegion();
+        }
+        return;
+    }
     QRegion hit;
     if (FShowCaption)
         hit = QRegion(rect());
@@ -172,6 +193,10 @@ void TPanelTransparent::updateHitRegion()
     if (hit.isEmpty()) {
         clearMask();
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    } else if (hit == QRegion(rect())) {
+        // Covered by its children: no mask needed.
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        clearMask();
     } else {
         setAttribute(Qt::WA_TransparentForMouseEvents, false);
         setMask(hit);

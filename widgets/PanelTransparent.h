@@ -51,6 +51,11 @@ public:
     QRegion hitRegion() const { return FHit; }
     // Recomputes the hit region now (normally automatic).
     void updateHitRegion();
+    // On (default): clicks on the empty area pass to what lies beneath (the
+    // panel is masked to its children). Off: an ordinary container without a
+    // mask (e.g. around content that renders through the GPU).
+    bool cliquesPassam() const { return FCliquesPassam; }
+    void setCliquesPassam(bool v);
 
     // The scroll-box item area when parent is a TVelAdvScrollBox, else parent.
     static QWidget* hostFor(QWidget* parent);
@@ -79,5 +84,5 @@ private:
     bool FShowCaption = false;
     QString FCaption;
     QRegion FHit;
-    bool FHitPending = false;
+    bool FCliquesPassam = true;
 };

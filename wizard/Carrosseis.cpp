@@ -307,7 +307,6 @@ QCoro::Task<QString> TMainEstrutura::sincronizarExclusao(const std::shared_ptr<T
     QString erro;
     QString detalhe;
     int resposta = 0;
-    qDebug() << "DBG5" << rec.use_count();
     try {
         auto tarefa = sync(); // named: no temporary inside the awaited expression
         resposta = co_await tarefa;
@@ -317,7 +316,6 @@ QCoro::Task<QString> TMainEstrutura::sincronizarExclusao(const std::shared_ptr<T
     } catch (const std::exception& e) {
         erro = QString::fromLocal8Bit(e.what());
     }
-    qDebug() << "DBG6" << rec.use_count();
     if (erro.isEmpty() && resposta != 0)
         co_return QString();
     rec->id = std::abs(rec->id);
@@ -328,16 +326,16 @@ QCoro::Task<QString> TMainEstrutura::sincronizarExclusao(const std::shared_ptr<T
     co_return erro.isEmpty() ? kFalhaExcluir : erro;
 }
 
-// Named objects only in the awaited call (no by-value temporaries there).
+// g++ 12 destroys a temporary passed by value to a coroutine twice when the
+// call is written inside the co_await expression: every awaited call of this
+// window binds its task to a variable first.
 template <class Rec, class Sync>
 QCoro::Task<QString> TMainEstrutura::excluir(std::shared_ptr<Rec> rec, Sync sync, std::function<void()> remover)
 {
     const std::shared_ptr<TIdObject> registro = rec;
     const std::function<QCoro::Task<int>()> operacao = std::move(sync);
     auto tarefa = sincronizarExclusao(registro, operacao, remover);
-    qDebug() << "DBG3" << rec.use_count();
     QString erro = co_await tarefa;
-    qDebug() << "DBG4" << rec.use_count();
     co_return erro;
 }
 
@@ -361,14 +359,11 @@ QCoro::Task<> TMainEstrutura::ApagaItemCentral(std::shared_ptr<Tcentral> c)
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaCentrais));
     s.current_bancodados = c->bancodados_pai.lock();
-    qDebug() << "DBG1" << c.use_count();
-    const QString erro = co_await excluir(c, [this, c] { return c->sync(rio()); });
-    qDebug() << "DBG2" << c.use_count();
+    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
+    const QString erro = co_await tarefa;
     TimerCentralProcess->start();
     fecharEspera();
-    qDebug() << "DBG7" << c.use_count();
     reportarErros({erro});
-    qDebug() << "DBG8" << c.use_count();
 }
 
 QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos> d)
@@ -383,18 +378,25 @@ QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos
     destruirPaineis(carrossel(PaginaIAVs));
     s.current_central = d->central_pai.lock();
     QStringList erros;
-    erros << co_await excluir(d, [this, d] { return d->sync(rio()); });
-    if (auto v = d->iav_filho.lock())
-        erros << co_await excluir(v, [this, v] { return v->sync(rio()); }, [v] {
+    {
+        auto tarefa = excluir(d, [this, d] { return d->sync(rio()); });
+        erros << co_await tarefa;
+    }
+    if (auto v = d->iav_filho.lock()) {
+        auto tarefa = excluir(v, [this, v] { return v->sync(rio()); }, [v] {
             if (auto c = v->central_pai.lock())
                 c->liavs.removeRecord(v.get());
         });
+        erros << co_await tarefa;
+    }
     if (auto antiga = s.old_central) {
         const auto keypads = antiga->lkeypads; // the syncs remove the deleted ones
         for (const auto& k : keypads)
-            if (k && k->mac == d->mac)
-                erros << co_await excluir(k, [this, k] { return k->sync(rio()); },
-                                                      [antiga, k] { antiga->lkeypads.removeRecord(k.get()); });
+            if (k && k->mac == d->mac) {
+                auto tarefa = excluir(k, [this, k] { return k->sync(rio()); },
+                                      [antiga, k] { antiga->lkeypads.removeRecord(k.get()); });
+                erros << co_await tarefa;
+            }
     }
     makeScrollBoxDispositivos();
     TimerDispositivoProcess->start();
@@ -412,7 +414,8 @@ QCoro::Task<> TMainEstrutura::ApagaItemControle(std::shared_ptr<Tiavs> v)
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaIAVs));
     s.current_central = v->central_pai.lock();
-    const QString erro = co_await excluir(v, [this, v] { return v->sync(rio()); });
+    auto tarefa = excluir(v, [this, v] { return v->sync(rio()); });
+    const QString erro = co_await tarefa;
     if (erro.isEmpty()) {
         if (auto d = v->dispositivo_pai.lock())
             d->iav_filho = nullptr;
@@ -436,7 +439,8 @@ QCoro::Task<> TMainEstrutura::ApagaItemCanal(std::shared_ptr<Tiavscanais> c)
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaControles));
     s.current_iav = c->iav_pai.lock();
-    const QString erro = co_await excluir(c, [this, c] { return c->sync(rio()); });
+    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
+    const QString erro = co_await tarefa;
     makeScrollBoxIAVsCanais();
     TimerCanaisProcess->start();
     fecharEspera();
@@ -453,7 +457,8 @@ QCoro::Task<> TMainEstrutura::ApagaItemIR(std::shared_ptr<Tiavsirs> ir)
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaIRs));
     s.current_canal = ir->iav_canal_pai.lock();
-    const QString erro = co_await excluir(ir, [this, ir] { return ir->sync(rio()); });
+    auto tarefa = excluir(ir, [this, ir] { return ir->sync(rio()); });
+    const QString erro = co_await tarefa;
     makeScrollBoxIAVsCanaisIRs();
     fecharEspera();
     reportarErros({erro});
@@ -468,7 +473,8 @@ QCoro::Task<> TMainEstrutura::ApagaItemCortina(std::shared_ptr<Tcargas> c)
     s.old_dispositivo = s.current_dispositivo;
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaCortinas));
-    const QString erro = co_await excluir(c, [this, c] { return c->sync(rio()); });
+    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
+    const QString erro = co_await tarefa;
     makeScrollBoxCortinas();
     fecharEspera();
     reportarErros({erro});

@@ -776,7 +776,8 @@ void TMainEstrutura::TabSheetLoginShow()
 void TMainEstrutura::ImageToolIRsAvancarClick()
 {
     executar(QStringLiteral("ImageToolIRsAvancar"), [this]() -> QCoro::Task<> {
-        co_await paginaIAVs().SalvarItensIR();
+        auto tarefa = paginaIAVs().SalvarItensIR();
+        co_await tarefa;
         NextPageButtonClick();
     });
 }
@@ -863,7 +864,8 @@ bool TMainEstrutura::executar(const QString& nome, std::function<QCoro::Task<>()
     [](QPointer<TMainEstrutura> w, QString nome, std::function<QCoro::Task<>()> acao) -> QCoro::Task<> {
         Ocupado o(w.data());
         try {
-            co_await acao();
+            auto tarefa = acao();
+            co_await tarefa;
         } catch (const CloudError& e) {
             if (w) {
                 w->fecharEspera();

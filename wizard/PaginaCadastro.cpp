@@ -49,7 +49,8 @@ QCoro::Task<> TPaginaCadastro::cadastrar()
     w_.mostrarEspera(textoEspera);
     int id = 0;
     try {
-        id = co_await w_.sessao().cadastrarUsuario(u);
+        auto tarefa = w_.sessao().cadastrarUsuario(u);
+        id = co_await tarefa;
     } catch (...) {
         w_.fecharEspera();
         throw; // the general error report shows it; the page stays as it was

@@ -49,7 +49,8 @@ QCoro::Task<> TPaginaLogin::send_login()
     const QString senha = w_.EditSenha->text();
     bool aceito = false;
     try {
-        aceito = co_await w_.sessao().send_login(nome, senha);
+        auto tarefa = w_.sessao().send_login(nome, senha);
+        aceito = co_await tarefa;
     } catch (...) {
         w_.fecharEspera();
         throw; // the general error report shows it

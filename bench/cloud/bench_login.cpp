@@ -3,6 +3,7 @@
 // loopback; prints the service calls and the time, without and with a
 // per-answer latency.  Usage: bench_cloud_login [latency-ms ...] (default 0 50)
 #include "cloud/Sessao.h"
+#include "cloud/RunTask.h"
 #include "common/CloudServerFixture.h"
 
 #include <QCoreApplication>
@@ -75,8 +76,9 @@ QJsonObject projeto()
 template <class T>
 T run(QCoro::Task<T> t)
 {
-    return QCoro::waitFor(std::move(t));
+    return testing_cloud::runTask(std::move(t));
 }
+void run(QCoro::Task<> t) { testing_cloud::runTask(std::move(t)); }
 
 int medir(int latencia, int repeticoes)
 {
@@ -130,6 +132,7 @@ int medir(int latencia, int repeticoes)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    try {
     QList<int> latencias;
     for (int i = 1; i < argc; ++i)
         latencias.append(QString::fromLocal8Bit(argv[i]).toInt());
@@ -139,4 +142,8 @@ int main(int argc, char** argv)
     for (int l : latencias)
         rc |= medir(l, l == 0 ? 3 : 1);
     return rc;
+    } catch (const CloudError& e) {
+        std::fprintf(stderr, "%s (%s)\n", qPrintable(e.mensagem), qPrintable(e.detalhe));
+        return 1;
+    }
 }

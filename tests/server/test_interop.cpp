@@ -80,7 +80,7 @@ TEST_F(Interop, GsoapAcceptsTheWsdl)
         QString gs = op.nome;
         gs.replace("_", "_USCORE");
         EXPECT_TRUE(cabecalho.contains("int ns1__" + gs + "(")) << op.nome.toStdString();
-        EXPECT_TRUE(cabecalho.contains("service method-action:\t" + gs + " " + Operacoes::soapAction(op.nome)))
+        EXPECT_TRUE(cabecalho.contains("service method-input-action:\t" + gs + " " + Operacoes::soapAction(op.nome)))
             << op.nome.toStdString();
     }
     EXPECT_TRUE(cabecalho.contains("//gsoap ns1  service method-style:\tsync_USCOREdevice rpc"));
@@ -113,7 +113,7 @@ const soap = require(process.argv[2] + '/node_modules/soap');
 (async () => {
   const [wsdl, user, pass] = process.argv.slice(3);
   const client = await soap.createClientAsync(wsdl);
-  const v = (r) => (r && typeof r === 'object' && '$value' in r) ? r.$value : r;
+  const v = (r) => { r = r && r.return !== undefined ? r.return : r; return (r && typeof r === 'object' && '$value' in r) ? r.$value : r; };
   const [a] = await client.get_usuario_idAsync({ nome: user, senha: pass });
   const [b] = await client.get_usuario_idAsync({ nome: user, senha: pass + 'x' });
   client.setSecurity(new soap.BasicAuthSecurity(user, pass));

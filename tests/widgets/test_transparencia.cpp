@@ -98,6 +98,19 @@ TEST(Transparencia, FilhoEscondidoDeixaPassar)
     EXPECT_EQ(c.cliquesFilho, 2);
 }
 
+TEST(Transparencia, SemPassagemOPainelRetemOClique)
+{
+    Cena c;
+    c.painel->setCliquesPassam(false);
+    c.clicar(QPoint(150, 250));
+    EXPECT_EQ(c.cliquesFundo, 0);
+    c.clicar(QPoint(30, 30)); // its children still take theirs
+    EXPECT_EQ(c.cliquesFilho, 1);
+    c.painel->setCliquesPassam(true);
+    c.clicar(QPoint(150, 250));
+    EXPECT_EQ(c.cliquesFundo, 1);
+}
+
 TEST(Transparencia, PainelNaoPintaNada)
 {
     QWidget base;

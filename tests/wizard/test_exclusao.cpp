@@ -110,9 +110,7 @@ TEST_F(Exclusao, ExclusaoQueFalhaNoServidorMantemORegistroEAvisa)
     const long antes = alvo.use_count();
     painel->imageBotaoExcluiClick();
     ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado() && !w->TimerCentralProcess->isActive(); }, 40000));
-    qDebug() << "DBGT0" << alvo.use_count() << (static_cast<TPanelItem*>(w->paineis(PaginaCentrais)[0])->Data() == alvo);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qDebug() << "DBGT1" << alvo.use_count();
     EXPECT_EQ(alvo.use_count(), antes) << "the tile and the table hold it as before";
     EXPECT_EQ(alvo->id, 17);
     EXPECT_TRUE(banco->lcentrais.containsRecord(alvo.get()));
