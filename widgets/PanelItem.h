@@ -29,6 +29,8 @@ signals:
     void saveFailed(const QString& texto);
 };
 
+// Tiles are destroyed with deleteLater (TVelAdvScrollBox::FreeComponent):
+// the event being handled may be one of the tile's own.
 class TPanelItem : public TPanelTransparent {
     Q_OBJECT
 public:

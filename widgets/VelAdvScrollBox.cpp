@@ -120,7 +120,6 @@ int TVelAdvScrollBox::HorzRange() const { return FContent->width(); }
 
 void TVelAdvScrollBox::updateRange()
 {
-    FRangePending = false;
     int w = 0;
     int h = 0;
     for (const auto& p : FComponents) {

@@ -82,5 +82,4 @@ private:
     QColor FColor;
     TBorderStyle FBorderStyle = bsNone;
     bool FCtl3D = false;
-    bool FRangePending = false;
 };

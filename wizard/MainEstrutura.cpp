@@ -459,7 +459,7 @@ void TMainEstrutura::criarPaginaLogin()
     grade->setContentsMargins(0, 0, 0, 0);
     f.bloco = new QWidget(f.central);
     f.bloco->setObjectName(QStringLiteral("PanelBlocoLogin"));
-    f.bloco->setFixedSize(420, 260 + 66 + 30);
+    f.bloco->setFixedSize(420, 260 + 72);
     grade->setRowStretch(0, 1);
     grade->setRowStretch(2, 2);
     grade->setColumnStretch(0, 1);
@@ -471,20 +471,21 @@ void TMainEstrutura::criarPaginaLogin()
     f.moldura->setStretch(true);
     f.moldura->loadDecoracao(QStringLiteral("fundo_login.png"));
     f.moldura->setGeometry(0, 0, 420, 260);
-    EditUsuario = caixaTexto(f.bloco, QStringLiteral("EditUsuario"), QRect(60, 92, 300, 30));
+    EditUsuario = caixaTexto(f.bloco, QStringLiteral("EditUsuario"), QRect(40, 60, 340, 30));
     EditUsuario->setAccessibleName(QStringLiteral("Usuário"));
-    EditSenha = caixaTexto(f.bloco, QStringLiteral("EditSenha"), QRect(60, 172, 300, 30), true);
+    EditSenha = caixaTexto(f.bloco, QStringLiteral("EditSenha"), QRect(40, 136, 340, 30), true);
     EditSenha->setAccessibleName(QStringLiteral("Senha"));
     BotaoLoginPanel = new TImage(f.bloco, QStringLiteral("BotaoLoginPanel"), QStringLiteral("Entrar"));
     BotaoLoginPanel->loadDecoracao(QStringLiteral("tool_entrar.png"));
     BotaoLoginPanel->setCenter(true);
     BotaoLoginPanel->setProportional(true);
-    BotaoLoginPanel->setGeometry(130, 268, 160, 56);
+    BotaoLoginPanel->setGeometry(130, 272, 160, 56);
     BotaoLoginPanel->setCursor(Qt::PointingHandCursor);
     BotaoLoginPanel->setFocusPolicy(Qt::TabFocus);
     lblValidaLogin = rotuloBranco(f.bloco, QStringLiteral("lblValidaLogin"), 14, true);
     lblValidaLogin->setAlignment(Qt::AlignCenter);
-    lblValidaLogin->setGeometry(0, 326, 420, 28);
+    lblValidaLogin->setWordWrap(true);
+    lblValidaLogin->setGeometry(40, 186, 340, 44);
     setTabOrder(EditUsuario, EditSenha);
     setTabOrder(EditSenha, BotaoLoginPanel);
 
@@ -557,19 +558,20 @@ void TMainEstrutura::criarPaginaCadastro()
     grade->setColumnStretch(2, 1);
     grade->addWidget(f.bloco, 1, 1);
 
-    // The background picture labels the boxes: 4 rows x 3 columns of 200 x 26 boxes.
-    const int larg = 200, alt = 26, col0 = 20, dx = 220, row0 = 34, dy = 62;
-    f.bloco->setFixedSize(col0 * 2 + 2 * dx + larg, row0 + 3 * dy + alt + 46);
+    // The background picture labels the boxes (assets/README.md gives the grid).
+    f.bloco->setFixedSize(880, 260);
     f.moldura = new TImage(f.bloco);
     f.moldura->setObjectName(QStringLiteral("ImageFormCadastro"));
     f.moldura->setStretch(true);
     f.moldura->loadDecoracao(QStringLiteral("fundo_cadastro.png"));
-    f.moldura->setGeometry(0, 0, f.bloco->width(), f.bloco->height());
-    auto box = [&](int linha, int coluna) { return QRect(col0 + coluna * dx, row0 + linha * dy, larg, alt); };
+    f.moldura->setGeometry(0, 0, 880, 260);
+    auto box = [](int linha, int coluna, int colunas = 1) {
+        return QRect(16 + 216 * coluna, 38 + 60 * linha, colunas == 1 ? 200 : 416, 26);
+    };
     // Tab order follows the form's table.
     EditCadastroUsuario = caixaTexto(f.bloco, QStringLiteral("EditCadastroUsuario"), box(0, 0));
-    EditCadastroEndEndereco = caixaTexto(f.bloco, QStringLiteral("EditCadastroEndEndereco"), box(0, 1));
-    EditCadastroEndNumero = caixaTexto(f.bloco, QStringLiteral("EditCadastroEndNumero"), box(0, 2));
+    EditCadastroEndEndereco = caixaTexto(f.bloco, QStringLiteral("EditCadastroEndEndereco"), box(0, 1, 2));
+    EditCadastroEndNumero = caixaTexto(f.bloco, QStringLiteral("EditCadastroEndNumero"), box(0, 3));
     EditCadastroNome = caixaTexto(f.bloco, QStringLiteral("EditCadastroNome"), box(1, 0));
     EditCadastroEndComplemento = caixaTexto(f.bloco, QStringLiteral("EditCadastroEndComplemento"), box(1, 1));
     EditCadastroEndBairro = caixaTexto(f.bloco, QStringLiteral("EditCadastroEndBairro"), box(1, 2));
@@ -578,7 +580,7 @@ void TMainEstrutura::criarPaginaCadastro()
     EditCadastroSenhaConfirma = caixaTexto(f.bloco, QStringLiteral("EditCadastroSenhaConfirma"), box(2, 1), true);
     EditCadastroEndCidade = caixaTexto(f.bloco, QStringLiteral("EditCadastroEndCidade"), box(2, 2));
     EditCadastroEndUF = caixaTexto(f.bloco, QStringLiteral("EditCadastroEndUF"), box(2, 3));
-    EditCadastroEmail = caixaTexto(f.bloco, QStringLiteral("EditCadastroEmail"), box(3, 0));
+    EditCadastroEmail = caixaTexto(f.bloco, QStringLiteral("EditCadastroEmail"), box(3, 0, 2));
     const QList<QLineEdit*> ordem = {EditCadastroUsuario, EditCadastroEndEndereco, EditCadastroEndNumero,
                                      EditCadastroNome, EditCadastroEndComplemento, EditCadastroEndBairro,
                                      EditCadastroEndCep, EditCadastroSenha, EditCadastroSenhaConfirma,
@@ -595,7 +597,7 @@ void TMainEstrutura::criarPaginaCadastro()
     LabelError = rotuloBranco(f.bloco, QStringLiteral("LabelError"), 13, true);
     LabelError->setWordWrap(true);
     LabelError->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LabelError->setGeometry(col0 + dx, row0 + 3 * dy - 6, dx + larg, alt + 30);
+    LabelError->setGeometry(448, 206, 416, 44);
 
     auto* t = static_cast<QHBoxLayout*>(f.toolbar->layout());
     t->addWidget(criarBotao(f, QStringLiteral("Image68"), QStringLiteral("tool_voltar.png"), QStringLiteral("Voltar")));

@@ -6,6 +6,7 @@
 #include "cloud/Sessao.h"
 #include "cloud/webservice.h"
 
+#include <QProcess>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -408,4 +409,48 @@ TEST_F(RoundTrip, ServiceDownEndsTheLogin)
         EXPECT_EQ(e.mensagem, s("Não foi possível conectar ao servidor."));
     }
     EXPECT_EQ(other.login.Id_Usuario, 0);
+}
+
+// Certificates are checked: a self-signed service is refused unless its CA is given.
+TEST(RoundTripTls, CertificateIsValidatedAndTheCaFileTrusted)
+{
+    QTemporaryDir d;
+    const QString cert = d.filePath(QStringLiteral("cert.pem")), key = d.filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+    if (!openssl.waitForStarted(5000) || !openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        GTEST_SKIP() << "openssl not available to make a test certificate";
+
+    QFile f(d.filePath(QStringLiteral("p.json")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(testing_cloud::projetoDeTeste(s("tls"))).toJson());
+    f.close();
+    CloudServerFixture fx;
+    CloudServerFixture::Opcoes op;
+    op.usuario = s("tls");
+    op.senha = s("s3nha-Forte!");
+    op.projetoJson = f.fileName();
+    op.argumentosExtras = {QStringLiteral("--tls-cert"), cert, QStringLiteral("--tls-key"), key};
+    ASSERT_TRUE(fx.iniciar(op)) << fx.erro().toStdString();
+    ASSERT_EQ(fx.base().scheme(), s("https"));
+
+    TSessao untrusting;
+    untrusting.rio().setServer(fx.base());
+    untrusting.rio().setCaFile(QString());
+    try {
+        runTask(untrusting.send_login(s("tls"), s("s3nha-Forte!")));
+        FAIL() << "self-signed certificate accepted";
+    } catch (const CloudError& e) {
+        EXPECT_EQ(e.kind, CloudError::Kind::Unreachable);
+        EXPECT_TRUE(e.mensagem.contains(s("certificado"))) << e.mensagem.toStdString();
+    }
+
+    TSessao trusting;
+    trusting.rio().setServer(fx.base());
+    trusting.rio().setCaFile(cert);
+    EXPECT_TRUE(runTask(trusting.send_login(s("tls"), s("s3nha-Forte!"))));
 }
