@@ -91,6 +91,9 @@ bool credenciaisPadrao(QString& usuario, QString& senha)
     senha = env.value(QStringLiteral("ORVIK_PASSWORD"));
     if (!usuario.isEmpty() && env.contains(QStringLiteral("ORVIK_PASSWORD")))
         return true;
+    // Asked only of a person at a terminal; a script gets a clear error instead.
+    if (!isatty(STDIN_FILENO))
+        return false;
     FILE* tty = std::fopen("/dev/tty", "r+");
     if (!tty)
         return false;

@@ -339,6 +339,8 @@ void TMainEstrutura::criarBloco(TFramePagina& f, const QString& tituloTexto, QSi
     f.carrossel->setOrientacao(PHorizontal);
     f.carrossel->setCor(Qt::white);
     f.carrossel->ScrollBoxCarrossel->setObjectName(QStringLiteral("ScrollBoxCarrossel") + f.palavra);
+    // The item area shows the frame beneath (QScrollArea::setWidget turns filling on).
+    f.carrossel->ScrollBoxCarrossel->content()->setAutoFillBackground(false);
     f.carrossel->raise();
 }
 

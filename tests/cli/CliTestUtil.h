@@ -3,8 +3,11 @@
 
 #include "common/CloudServerFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -44,7 +47,14 @@ inline Resultado orvik(const QStringList& args, const QString& usuario, const QS
     p.setStandardInputFile(QProcess::nullDevice());
     p.start(QStringLiteral(ORVIK_CLI_BIN), args);
     Resultado r;
-    if (!p.waitForFinished(limiteMs)) {
+    // The test's own event loop keeps turning (fake centrals answer meanwhile).
+    QElapsedTimer relogio;
+    relogio.start();
+    while (p.state() != QProcess::NotRunning && relogio.elapsed() < limiteMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        p.waitForFinished(20);
+    }
+    if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished(2000);
     } else {
@@ -117,6 +127,7 @@ inline QList<Evento> eventosDoPush(const QList<QJsonObject>& registros)
 {
     QList<Evento> r;
     bool comecou = false;
+    bool derrubada = false;
     for (const auto& o : registros) {
         const QString tipo = o.value(QStringLiteral("kind")).toString();
         const qint64 t = qint64(o.value(QStringLiteral("t_ms")).toDouble());
@@ -134,12 +145,20 @@ inline QList<Evento> eventosDoPush(const QList<QJsonObject>& registros)
             texto = QStringLiteral("tcp: ") + o.value(QStringLiteral("line")).toString();
         } else if (tipo == QLatin1String("event")) {
             const QString e = o.value(QStringLiteral("event")).toString();
-            if (e == QLatin1String("tcp-connected"))
+            if (e == QLatin1String("tcp-connected")) {
                 texto = QStringLiteral("conexão");
-            else if (e == QLatin1String("tcp-closed") || e == QLatin1String("tcp-dropped"))
+            } else if (e == QLatin1String("tcp-drop")) {
+                texto = QStringLiteral("queda");
+                derrubada = true;
+            } else if (e == QLatin1String("tcp-closed")) {
+                if (derrubada) { // the end of the connection it dropped
+                    derrubada = false;
+                    continue;
+                }
                 texto = QStringLiteral("desconexão");
-            else
+            } else {
                 continue;
+            }
         } else {
             continue;
         }

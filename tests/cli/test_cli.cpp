@@ -127,13 +127,16 @@ TEST(Cli, IrAnalyse)
         {{"ir", "analyse"}, "12 34 xy", 1, {}, "O sinal deve estar em hexadecimal."},
         {{"ir", "analyse"}, "123", 1, {}, "O sinal deve ter um número par de dígitos hexadecimais."},
         {{"ir", "analyse"}, "", 1, {}, "O sinal deve ter um número par de dígitos hexadecimais."},
-        {{"ir", "analyse"}, "0100020003000400", 8, {}, "A análise do sinal não deu um código IR."},
+        {{"ir", "analyse"}, QByteArray(9000, 0x10).toHex(), 8, {}, "A análise do sinal não deu um código IR."},
     };
     for (const auto& c : casos) {
         const auto r = rodar(c.args, [&](TOrvikCli& cli) { cli.lerEntrada = [&] { return c.entrada; }; });
         EXPECT_EQ(r.codigo, c.saida) << c.entrada.left(40).constData();
         EXPECT_EQ(r.out, c.saidaPadrao);
-        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.erro))) << qPrintable(r.err);
+        if (*c.erro)
+            EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.erro))) << qPrintable(r.err);
+        else
+            EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
     }
 }
 

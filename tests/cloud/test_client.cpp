@@ -259,3 +259,121 @@ TEST(Client, CentralLoadingAsksBeforeClearing)
     ASSERT_EQ(c->liavs.Count(), 1);
     EXPECT_EQ(c->liavs[0], oldIav);
 }
+
+// Each method of the port type sends its own operation with its arguments in order.
+TEST(Client, EveryPortMethodSendsItsOperation)
+{
+    FakeSoapServer srv;
+    TSoapRequest last;
+    srv.onCall = [&](const FakeSoapServer::Request&, const TSoapRequest& r) {
+        last = r;
+        return FakeSoapServer::ok(r.operacao->nome, r.operacao->resultado == TTipoSoap::Int ? QVariant(1) : QVariant(s("<t/>")));
+    };
+    Client c(srv.base());
+    orvikvelantraPortType port(&c.rio);
+    int n = 0;
+    auto check = [&](const char* name, auto task, int count) {
+        SCOPED_TRACE(name);
+        runTask(std::move(task));
+        ASSERT_NE(last.operacao, nullptr);
+        EXPECT_EQ(last.operacao->nome, s(name));
+        ASSERT_EQ(last.argumentos.size(), count);
+        for (int i = 0; i < count; ++i)
+            if (last.operacao->parametros[i].tipo == TTipoSoap::Int)
+                EXPECT_EQ(last.argumentos[i].toInt(), i + 1);
+            else
+                EXPECT_EQ(last.argumentos[i].toString(), s(name).left(3) + QString::number(i));
+        ++n;
+    };
+    check("get_tabela_usuarios", port.get_tabela_usuarios(1), 1);
+    check("get_um_usuario", port.get_um_usuario(1), 1);
+    check("get_usuario_id", port.get_usuario_id(s("get0"), s("get1")), 2);
+    check("get_tabela_centrais", port.get_tabela_centrais(1, s("get1"), s("get2")), 3);
+    check("get_uma_central", port.get_uma_central(1, 2, s("get2"), s("get3")), 4);
+    check("get_tabela_gerador", port.get_tabela_gerador(1), 1);
+    check("get_tabela_icones", port.get_tabela_icones(1), 1);
+    check("get_tabela_dispositivos", port.get_tabela_dispositivos(1), 1);
+    check("get_um_dispositivo", port.get_um_dispositivo(1, 2), 2);
+    check("get_tabela_cargas", port.get_tabela_cargas(1), 1);
+    check("get_tabela_cargas_monitoramento", port.get_tabela_cargas_monitoramento(1), 1);
+    check("get_uma_carga", port.get_uma_carga(1, 2), 2);
+    check("get_uma_carga_monitoramento", port.get_uma_carga_monitoramento(1, 2), 2);
+    check("get_tabela_iavs", port.get_tabela_iavs(1), 1);
+    check("get_um_iav", port.get_um_iav(1, 2), 2);
+    check("get_tabela_iavs_canais", port.get_tabela_iavs_canais(1), 1);
+    check("get_um_iav_canal", port.get_um_iav_canal(1, 2), 2);
+    check("get_tabela_iavs_irs", port.get_tabela_iavs_irs(1), 1);
+    check("get_um_iav_ir", port.get_um_iav_ir(1, 2), 2);
+    check("get_tabela_cenas", port.get_tabela_cenas(1), 1);
+    check("get_uma_cena", port.get_uma_cena(1, 2), 2);
+    check("get_tabela_cenas_agendamento", port.get_tabela_cenas_agendamento(1), 1);
+    check("get_uma_cena_agendamento", port.get_uma_cena_agendamento(1, 2), 2);
+    check("get_tabela_cenas_cargas_blocos", port.get_tabela_cenas_cargas_blocos(1), 1);
+    check("get_uma_cena_carga_bloco", port.get_uma_cena_carga_bloco(1, 2), 2);
+    check("get_tabela_keypads", port.get_tabela_keypads(1), 1);
+    check("get_um_keypad", port.get_um_keypad(1, 2), 2);
+    check("get_tabela_keypads_keys", port.get_tabela_keypads_keys(1), 1);
+    check("get_um_keypad_key", port.get_um_keypad_key(1, 2), 2);
+    check("get_tabela_users_centrals_locals", port.get_tabela_users_centrals_locals(1), 1);
+    check("get_um_user_central_local", port.get_um_user_central_local(1), 1);
+    check("sync_user", port.sync_user(1, 2, s("syn2"), s("syn3"), s("syn4"), s("syn5"), 7, s("syn7"), s("syn8"), s("syn9"), s("syn10"), s("syn11"), s("syn12"), s("syn13"), s("syn14"), s("syn15"), s("syn16"), 18), 18);
+    check("sync_central", port.sync_central(1, 2, 3, s("syn3"), s("syn4"), s("syn5"), 7, s("syn7"), s("syn8")), 9);
+    check("sync_device", port.sync_device(1, 2, 3, s("syn3"), 5, s("syn5"), 7, 8, 9, 10, 11), 11);
+    check("sync_charge", port.sync_charge(1, 2, 3, 4, 5, 6, 7, s("syn7"), 9, s("syn9"), 11, 12, 13), 13);
+    check("sync_charge_monitor", port.sync_charge_monitor(1, 2, 3, 4, 5, 6, 7, s("syn7"), 9, s("syn9"), 11, 12, 13), 13);
+    check("sync_iav", port.sync_iav(1, 2, 3, 4, s("syn4"), 6), 6);
+    check("sync_iav_channel", port.sync_iav_channel(1, 2, 3, s("syn3"), 5, 6, 7), 7);
+    check("sync_iav_ir", port.sync_iav_ir(1, 2, 3, s("syn3"), s("syn4"), 6, 7, 8), 8);
+    check("sync_keypad", port.sync_keypad(1, 2, 3, s("syn3"), 5, 6, 7, 8), 8);
+    check("sync_keypad_key", port.sync_keypad_key(1, 2, 3, 4, 5, 6, 7), 7);
+    check("sync_scene", port.sync_scene(1, 2, 3, s("syn3"), s("syn4"), 6, 7, 8), 8);
+    check("sync_scene_task", port.sync_scene_task(1, 2, 3, s("syn3"), s("syn4"), 6, 7, 8, 9, 10, 11, 12, 13, 14), 14);
+    check("sync_scene_charge_block", port.sync_scene_charge_block(1, 2, 3, 4, 5, 6, s("syn6"), 8, 9), 9);
+    check("get_user_central_local", port.get_user_central_local(s("get0"), s("get1")), 2);
+    check("sync_user_central_local", port.sync_user_central_local(1, 2, 3, 4, 5), 5);
+    check("get_tabela_iats", port.get_tabela_iats(1), 1);
+    check("get_tabela_iat_senhas", port.get_tabela_iat_senhas(1), 1);
+    check("get_uma_iat_senha", port.get_uma_iat_senha(1), 1);
+    check("get_tabela_seguranca", port.get_tabela_seguranca(1), 1);
+    check("get_um_iat", port.get_um_iat(1, 2), 2);
+    check("get_uma_seguranca", port.get_uma_seguranca(1), 1);
+    check("sync_iat", port.sync_iat(1, 2, 3, s("syn3"), 5, 6, 7, 8, 9, 10), 10);
+    check("sync_iat_senhas", port.sync_iat_senhas(1, 2, 3, 4, s("syn4"), s("syn5"), 7, 8), 8);
+    check("sync_security", port.sync_security(1, 2, 3, 4, s("syn4"), 6, s("syn6"), 8, s("syn8"), s("syn9"), s("syn10"), 12, s("syn12"), 14, 15), 15);
+    EXPECT_EQ(n, 55);
+    EXPECT_EQ(n, Operacoes::todas().size());
+}
+
+// Two qualifying links: the central is loaded once per link; the last loading stays.
+TEST(Client, CentralWithTwoLinksIsLoadedTwice)
+{
+    FakeSoapServer srv;
+    QList<QPair<QString, int>> seen;
+    srv.onCall = [&](const FakeSoapServer::Request&, const TSoapRequest& r) {
+        const QString op = r.operacao->nome;
+        seen.append({op, r.argumentos.value(0).toInt()});
+        if (op == s("get_tabela_dispositivos"))
+            return FakeSoapServer::ok(op, s("<t><r id=\"%1\"/></t>").arg(100 + r.argumentos.value(0).toInt()));
+        return FakeSoapServer::ok(op, s("<t/>"));
+    };
+    TSessao sessao;
+    sessao.rio().setServer(srv.base());
+    sessao.login.Id_Usuario = 4;
+    auto c = std::make_shared<Tcentral>();
+    c->id = 8;
+    for (int id : {5, 6, 7}) {
+        auto l = std::make_shared<Tusercentrallocal>();
+        l->id = id;
+        l->user_id = id == 7 ? 9 : 4; // link 7 belongs to someone else
+        l->central_id = 8;
+        l->local_id = 1;
+        c->user_central_local_ref.append(l);
+    }
+    runTask(sessao.carregarCentral(c, false));
+    const QList<QPair<QString, int>> expected{{s("get_tabela_dispositivos"), 5}, {s("get_tabela_cargas"), 105},
+                                              {s("get_tabela_iavs"), 5},         {s("get_tabela_dispositivos"), 6},
+                                              {s("get_tabela_cargas"), 106},     {s("get_tabela_iavs"), 6}};
+    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(c->ldispositivos.Count(), 1);
+    EXPECT_EQ(c->ldispositivos[0]->id, 106);
+}

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -219,6 +223,30 @@ TEST_F(Servico, CentralInsertThenLinkAsTheToolDoes)
     EXPECT_TRUE(linhas(comoAna("get_tabela_dispositivos", {l}).toString()).isEmpty());
 }
 
+TEST_F(Servico, AdminCommands)
+{
+    struct Caso {
+        const char* nome;
+        QStringList args;
+        QString senha;
+        int codigo; // 0 ok, non-zero refused
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"adduser", {"adduser", "--user", "zeca", "--email", "z@x"}, "senha-zeca", 0, "criado"},
+        {"adduser taken name", {"adduser", "--user", "zeca"}, "outra", 1, "já existe"},
+        {"adduser without password", {"adduser", "--user", "yuri"}, "", 1, "vazios"},
+        {"seed of a missing file", {"seed", "--demo", "/nao/existe.json"}, "x", 1, "ler"},
+        {"unknown command", {"apagar"}, "x", 2, "desconhecido"},
+    };
+    for (const auto& c : casos) {
+        QString saida;
+        EXPECT_EQ(servidor->executar(c.args, c.senha, &saida), c.codigo) << c.nome << ": " << saida.toStdString();
+        EXPECT_TRUE(saida.contains(QString::fromUtf8(c.mensagem))) << c.nome << ": " << saida.toStdString();
+    }
+    EXPECT_GT(chamar("get_usuario_id", {"zeca", "senha-zeca"}, {}, {}).toInt(), 0);
+}
+
 TEST_F(Servico, OtherPathsAndMethods)
 {
     EXPECT_EQ(http.get(servidor->servico()).status, 405);
@@ -290,6 +318,46 @@ TEST_F(Servico, WebPagesEscapeAndCheckOwnership)
     const auto r = http.post(url, form, {}, {}, "application/x-www-form-urlencoded");
     EXPECT_EQ(r.status, 200);
     EXPECT_TRUE(r.corpo.contains("&lt;b&gt;x&lt;/b&gt;"));
+}
+
+TEST(ServicoTls, ServesHttpsWithTheGivenCertificate)
+{
+    const QString openssl = QStandardPaths::findExecutable("openssl");
+    if (openssl.isEmpty())
+        GTEST_SKIP() << "openssl is not installed";
+    QTemporaryDir d;
+    QProcess gen;
+    gen.setWorkingDirectory(d.path());
+    gen.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem", "-out", "cert.pem",
+                        "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    ASSERT_TRUE(gen.waitForFinished(60000));
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+    CloudServerFixture fx;
+    CloudServerFixture::Opcoes o;
+    o.argumentosExtras = {"--tls-cert", d.filePath("cert.pem"), "--tls-key", d.filePath("key.pem")};
+    ASSERT_TRUE(fx.iniciar(o)) << fx.erro().toStdString();
+    EXPECT_EQ(fx.base().scheme(), "https");
+
+    HttpTeste http;
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.addCaCertificates(QSslCertificate::fromPath(d.filePath("cert.pem")));
+    QNetworkRequest r(fx.wsdl());
+    r.setSslConfiguration(ssl);
+    QNetworkReply* reply = http.nam.get(r);
+    ASSERT_TRUE(HttpTeste::ate([reply] { return reply->isFinished(); }));
+    const auto w = HttpTeste::ler(reply);
+    ASSERT_EQ(w.status, 200) << int(w.erro);
+    EXPECT_EQ(Soap::lerEnderecoWsdl(w.corpo).scheme(), "https");
+    // a client that does not trust the certificate is refused by TLS
+    HttpTeste outro; // a new connection, without the certificate
+    const auto semCa = outro.get(fx.wsdl());
+    EXPECT_NE(semCa.erro, QNetworkReply::NoError);
+    // bad key files stop the program with a message
+    CloudServerFixture ruim;
+    o.argumentosExtras = {"--tls-cert", d.filePath("cert.pem"), "--tls-key", d.filePath("nao-existe.pem")};
+    o.tempoLimiteMs = 10000;
+    EXPECT_FALSE(ruim.iniciar(o));
+    EXPECT_TRUE(ruim.erro().contains("TLS")) << ruim.erro().toStdString();
 }
 
 } // namespace
