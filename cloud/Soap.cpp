@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <limits>
+
 TSoapError::TSoapError(Kind kind, QString mensagem, QString faultCode)
     : std::runtime_error(mensagem.toStdString()), kind(kind), mensagem(std::move(mensagem)),
       faultCode(std::move(faultCode))

@@ -172,6 +172,13 @@ int TBancoServidor::contar(const QString& tabela)
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+namespace {
+
+// A login name travels in HTTP Basic authentication, where ':' ends the name.
+bool nomeValido(const QString& nome) { return !nome.trimmed().isEmpty() && !nome.contains(QLatin1Char(':')); }
+
+} // namespace
+
 int TBancoServidor::idDoUsuario(const QString& nome)
 {
     auto query = exec(QStringLiteral("SELECT id FROM usuarios WHERE nome = ?"), {nome});
@@ -181,8 +188,8 @@ int TBancoServidor::idDoUsuario(const QString& nome)
 int TBancoServidor::criarUsuario(const QHash<QString, QVariant>& campos, const QString& senha)
 {
     const QString nome = campos.value(QStringLiteral("nome")).toString();
-    if (nome.trimmed().isEmpty() || senha.isEmpty())
-        throw TErroServidor(QStringLiteral("O nome e a senha do usuário não podem ser vazios"));
+    if (!nomeValido(nome) || senha.isEmpty())
+        throw TErroServidor(QStringLiteral("O nome e a senha do usuário não podem ser vazios, e o nome não pode ter \":\""));
     if (idDoUsuario(nome) != 0)
         throw TErroServidor(QStringLiteral("O usuário %1 já existe").arg(nome));
     QHash<QString, QVariant> c = campos;
@@ -196,8 +203,10 @@ int TBancoServidor::autenticar(const QString& nome, const QString& senha, qint64
     if (const int id = cache_.procurar(nome, senha, nowMs))
         return id;
     auto query = exec(QStringLiteral("SELECT id, senha_hash FROM usuarios WHERE nome = ?"), {nome});
-    if (!query.next())
-        return Senhas::verificarFicticio(senha) ? 0 : 0;
+    if (!query.next()) {
+        Senhas::verificarFicticio(senha); // an unknown name costs as much as a wrong password
+        return 0;
+    }
     const int id = query.value(0).toInt();
     if (!Senhas::verificar(query.value(1).toString().toLatin1(), senha))
         return 0;
@@ -333,12 +342,12 @@ int TBancoServidor::syncUsuario(const Args& a, const TContextoChamada& ctx)
             campos.insert(c.nome, a.valor(c.nome));
     switch (opc) {
     case 1:
-        if (nome.trimmed().isEmpty() || senha.isEmpty() || idDoUsuario(nome) != 0)
+        if (!nomeValido(nome) || senha.isEmpty() || idDoUsuario(nome) != 0)
             return 0;
         campos.insert(QStringLiteral("senha_hash"), QString::fromLatin1(Senhas::hash(senha)));
         return inserir(t.nome, campos);
     case 2: {
-        if (ctx.userId == 0 || id != ctx.userId || nome.trimmed().isEmpty())
+        if (ctx.userId == 0 || id != ctx.userId || !nomeValido(nome))
             return 0;
         const int outro = idDoUsuario(nome);
         if (outro != 0 && outro != id)

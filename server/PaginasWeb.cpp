@@ -121,7 +121,7 @@ QByteArray central(TBancoServidor& banco, int centralId)
     auto qc = consulta(banco, QStringLiteral("SELECT nome, mac, versao_firmware FROM centrais WHERE id = ?"), {centralId});
     if (!qc.next())
         return erro(QStringLiteral("Central não encontrada"), QStringLiteral("Esta central não existe."));
-    QString c = QStringLiteral("<h1>Central ") + escapar(qc.value(0).toString()) + QStringLiteral("</h1><p class=\"sub\">MAC ")
+    QString c = QStringLiteral("<h1>") + escapar(qc.value(0).toString()) + QStringLiteral("</h1><p class=\"sub\">MAC ")
         + escapar(qc.value(1).toString()) + QStringLiteral(" · firmware ") + escapar(qc.value(2).toString())
         + QStringLiteral("</p>");
     const QString links = QStringLiteral("(SELECT id FROM user_central_local WHERE central_id = ?)");

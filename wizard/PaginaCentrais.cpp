@@ -1,6 +1,20 @@
 #include "wizard/PaginaCentrais.h"
 
+#include "dialogs/aboutboxfrm.h"
+#include "lan/Main_Form.h"
 #include "widgets/GatewayPanels.h"
+
+#include <QDebug>
+#include <QPointer>
+
+const QString TPaginaCentrais::textoProcurando = QStringLiteral("Procurando Centrais");
+
+namespace {
+const QString kComunicando = QStringLiteral("Comunicando com o servidor. Aguarde.");
+const QString kFalhaSalvarCentral = QStringLiteral(
+    "Não foi possível salvar no servidor a central %1. Ela fica na lista e será salva na próxima resposta "
+    "da central ou ao clicar nela.");
+} // namespace
 
 TPaginaCentrais::TPaginaCentrais(TMainEstrutura& w) : TPagina(w)
 {
@@ -9,16 +23,33 @@ TPaginaCentrais::TPaginaCentrais(TMainEstrutura& w) : TPagina(w)
     ligar(QStringLiteral("ImageToolCentraisReconhecer"), [this] { ReconhecerCentrais(); });
     // ImageToolCentraisAvancar / ImageToolCentraisVoltar stay hidden and disabled.
     w_.aoReconhecerCentrais = [this] { TimerReconhecerCentraisTimer(); };
+    connect(&w_.link(), &TMainOrvik::addNewCentral, this, &TPaginaCentrais::addNewCentral);
 }
 
 void TPaginaCentrais::ScrollBoxCentraisItensOnClick(QObject*, std::shared_ptr<Tcentral> Data)
 {
-    // TODO: reload the central's devices and IR blasters from the cloud service.
-    w_.sel().old_central = w_.sel().current_central;
-    w_.sel().current_central = Data;
+    if (!Data)
+        return;
+    w_.executar(QStringLiteral("ScrollBoxCentraisItensOnClick"),
+                [this, Data]() -> QCoro::Task<> { co_await selecionarCentral(Data); });
+}
+
+QCoro::Task<> TPaginaCentrais::selecionarCentral(std::shared_ptr<Tcentral> central)
+{
+    auto& s = w_.sel();
+    s.old_central = s.current_central;
+    s.current_central = central;
+    // Replies (registrations, RTS) are taken from the selected central only.
+    w_.link().setCentralAtual(central);
+    w_.mostrarEspera(kComunicando);
+    {
+        auto tarefa = w_.sessao().carregarCentral(central, false);
+        co_await tarefa; // an error leaves here: the general report closes the box and shows it
+    }
     w_.makeScrollBoxDispositivos();
-    w_.sel().old_central = nullptr;
+    s.old_central = nullptr;
     w_.goToDispositivo();
+    w_.fecharEspera();
 }
 
 void TPaginaCentrais::ApagarCentralsClick()
@@ -35,14 +66,94 @@ void TPaginaCentrais::removeSelectedCentral()
 
 void TPaginaCentrais::ReconhecerCentrais()
 {
-    // TODO: discovery on the LAN, then the carousel rebuild.
+    w_.link().reconhecer_central(w_.sel().current_bancodados.get());
+    w_.makeScrollBoxCentrais();
 }
 
 void TPaginaCentrais::TimerReconhecerCentraisTimer()
 {
-    // TODO: first discovery after the login, with the timed box "Procurando Centrais".
+    // The timed box is modal: the answers are matched while it is shown.
+    [](QPointer<TPaginaCentrais> p) -> QCoro::Task<> {
+        if (p)
+            co_await p->reconhecerComEspera();
+    }(QPointer<TPaginaCentrais>(this));
 }
 
-void TPaginaCentrais::anexarPainel(TCentralGatewayIconPanel*, const std::shared_ptr<Tcentral>&)
+QCoro::Task<> TPaginaCentrais::reconhecerComEspera()
 {
+    w_.link().reconhecer_central(w_.sel().current_bancodados.get());
+    auto tarefa = frmAbout()->ShowFormTimed(textoProcurando, tempoProcurandoMs);
+    co_await tarefa;
+}
+
+void TPaginaCentrais::addNewCentral(const TRespostaCentral& resposta)
+{
+    // Before a login there is no project to put the central into.
+    if (!w_.sel().current_bancodados || w_.sessao().login.Id_Usuario == 0) {
+        qInfo().noquote() << "resposta de central ignorada (nenhum projeto carregado):" << resposta.mac;
+        return;
+    }
+    fila_.append(resposta);
+    if (!processando_)
+        processarFila();
+}
+
+QCoro::Task<> TPaginaCentrais::processarFila()
+{
+    processando_ = true;
+    QPointer<TPaginaCentrais> self(this);
+    while (self && !fila_.isEmpty()) {
+        const TRespostaCentral r = fila_.takeFirst();
+        try {
+            auto tarefa = add_New_Central(r);
+            co_await tarefa;
+        } catch (const CloudError& e) {
+            if (self)
+                w_.reportarErro(e.mensagem, QStringLiteral("add_New_Central: ") + e.detalhe);
+        } catch (const std::exception& e) {
+            if (self)
+                w_.reportarErro(QString::fromLocal8Bit(e.what()), QStringLiteral("add_New_Central"));
+        }
+    }
+    if (self)
+        processando_ = false;
+}
+
+QCoro::Task<> TPaginaCentrais::add_New_Central(TRespostaCentral resposta)
+{
+    auto& s = w_.sel();
+    auto banco = s.current_bancodados;
+    if (!banco)
+        co_return;
+    TMainEstrutura::Ocupado ocupado(&w_);
+    s.old_bancodados = banco;
+    TCasamentoCentral r = ::add_New_Central(banco, resposta);
+    if (!r.central)
+        co_return;
+    // The tiles go at once; the carousel comes back after the save.
+    w_.makeScrollBoxCentrais();
+    int resposta_servico = 0;
+    QString erro;
+    try {
+        auto tarefa = r.central->sync(w_.rio());
+        resposta_servico = co_await tarefa;
+    } catch (const CloudError& e) {
+        erro = e.mensagem;
+        qWarning().noquote() << "add_New_Central:" << e.detalhe;
+    }
+    if (s.current_bancodados == banco)
+        w_.makeScrollBoxCentrais();
+    const bool salva = erro.isEmpty() && resposta_servico != 0;
+    emit centralCasada(r.central, r.nova, salva);
+    if (!salva) {
+        QString texto = kFalhaSalvarCentral.arg(r.central->nome);
+        if (!erro.isEmpty())
+            texto += QLatin1Char('\n') + erro;
+        w_.reportarErro(texto);
+    }
+}
+
+void TPaginaCentrais::anexarPainel(TCentralGatewayIconPanel* painel, const std::shared_ptr<Tcentral>&)
+{
+    connect(painel, &TPanelItem::saveFailed, this, [this](const QString& texto) { w_.reportarErro(texto); });
 }

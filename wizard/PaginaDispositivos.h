@@ -3,11 +3,25 @@
 
 #include "wizard/Pagina.h"
 
+#include <QList>
+
 class TDispositivoGatewayIconPanel;
+
+// What one registration created (the records stored on the service).
+struct TCadastroDispositivo {
+    std::shared_ptr<Tiavs> iav;
+    std::shared_ptr<Tdispositivos> dispositivo;
+    std::shared_ptr<Tkeypad> keypad;
+    bool salvo = true;  // every record was stored
+    QString erro;       // the service's error text, when one was raised
+};
 
 class TPaginaDispositivos : public TPagina {
     Q_OBJECT
 public:
+    static const QString textoFalhaCadastro;
+    static const QString textoSemIAV;
+
     explicit TPaginaDispositivos(TMainEstrutura& w);
 
     // Click on a device: an IR blaster (type 4) opens page 5, a curtain module
@@ -15,7 +29,33 @@ public:
     void ScrollBoxDispositivosItensOnClick(QObject* Sender, std::shared_ptr<Tdispositivos> Data);
     void ApagarDispositivoClick();
     void removeSelectedDispositivo();
+    // "REGISTER DEVICE" and the device wait box (12 s).
     void AdicionarDispositivosClick();
+    QCoro::Task<> registrarDispositivo();
+    // Outputs-only push.
     void SalvarDispositivosClick();
+
+    // A registered device reported by the selected central: queued and
+    // handled one at a time (a repeated report never creates a device twice).
+    void addNewDispositivo(int tipo, const QString& versao, int mac);
+    // Creates the records of one registered device. When a save fails,
+    // what was stored is deleted again, so the registration can be repeated.
+    QCoro::Task<TCadastroDispositivo> add_new_dispositivo(int tipo, QString versao, int mac);
+    int registrosPendentes() const { return int(fila_.size()) + (processando_ ? 1 : 0); }
+
     void anexarPainel(TDispositivoGatewayIconPanel* painel, const std::shared_ptr<Tdispositivos>& d);
+
+signals:
+    void dispositivoProcessado(const TCadastroDispositivo& resultado);
+
+private:
+    struct Registro {
+        int tipo;
+        QString versao;
+        int mac;
+    };
+    QCoro::Task<> processarFila();
+    QCoro::Task<TCadastroDispositivo> criarRegistros(int tipo, QString versao, int mac);
+    QList<Registro> fila_;
+    bool processando_ = false;
 };

@@ -331,6 +331,7 @@ TEST_F(Banco, UserRegistrationAndUpdate)
     EXPECT_EQ(registro("ana", "x"), 0);
     EXPECT_EQ(registro("   ", "x"), 0);      // no name
     EXPECT_EQ(registro("dora", ""), 0);       // no password
+    EXPECT_EQ(registro("e:f", "x"), 0);       // ':' cannot travel in Basic authentication
     EXPECT_EQ(banco->autenticar("caio", "outra", 0), 0);
     // the stored password is a hash, never the text
     QSqlQuery q(banco->db());

@@ -2,6 +2,12 @@
 // registration accepted and refused by the service.
 #include "Ajuda.h"
 
+#ifdef ORVIK_COM_SERVIDOR
+#include "common/CloudServerFixture.h"
+#endif
+#include "model/Configuracao.h"
+#include "widgets/PanelItem.h"
+
 #include "widgets/Image.h"
 #include "wizard/MainEstrutura.h"
 
@@ -65,6 +71,154 @@ TEST(LoginSemServico, RecuperarSenhaAbreAPaginaNoNavegador)
     EXPECT_TRUE(nav.abertos[0].query().isEmpty());
     EXPECT_EQ(w->paginaAtual(), PaginaLogin);
 }
+
+#ifdef ORVIK_COM_SERVIDOR
+
+// A real orvik-cloud on a free loopback port with the demo project.
+class LoginComServico : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        fx = new CloudServerFixture;
+        CloudServerFixture::Opcoes o;
+        o.usuario = QStringLiteral("demo");
+        o.senha = QStringLiteral("senha-de-teste-1");
+        o.projetoJson = qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/server/demo/projeto_demo.json");
+        ok = fx->iniciar(o);
+        if (!ok)
+            erro = fx->erro() + QStringLiteral("\n") + fx->saida();
+    }
+    static void TearDownTestSuite()
+    {
+        delete fx;
+        fx = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(ok) << erro.toStdString();
+        TConfiguracao::current().server = fx->base();
+        w.reset(ajuda::novaJanela());
+    }
+    void TearDown() override { TConfiguracao::current().server = QUrl(QStringLiteral("http://127.0.0.1:9")); }
+    bool entrar(const QString& nome, const QString& senha)
+    {
+        w->EditUsuario->setText(nome);
+        w->EditSenha->setText(senha);
+        ajuda::clicar(w->BotaoLoginPanel);
+        return ajuda::esperar([&] { return !w->ocupado(); }, 30000);
+    }
+    static CloudServerFixture* fx;
+    static bool ok;
+    static QString erro;
+    std::unique_ptr<TMainEstrutura> w;
+};
+CloudServerFixture* LoginComServico::fx = nullptr;
+bool LoginComServico::ok = false;
+QString LoginComServico::erro;
+
+TEST_F(LoginComServico, AceitoMostraAsCentraisEIniciaODescobrimento)
+{
+    ASSERT_TRUE(entrar(QStringLiteral("demo"), fx->senha()));
+    EXPECT_EQ(w->paginaAtual(), PaginaCentrais);
+    EXPECT_TRUE(w->lblValidaLogin->text().isEmpty());
+    EXPECT_FALSE(w->esperaVisivel());
+    EXPECT_EQ(w->caixaMensagem(), nullptr);
+    ASSERT_TRUE(w->sel().current_bancodados);
+    ASSERT_EQ(w->sel().current_bancodados->lcentrais.Count(), 1);
+    ASSERT_EQ(w->paineis(PaginaCentrais).size(), 1);
+    EXPECT_EQ(w->sel().current_bancodados->lcentrais[0]->carousel_item.data(), w->paineis(PaginaCentrais)[0]);
+    EXPECT_TRUE(w->TimerReconhecerCentrais->isActive());
+    EXPECT_EQ(w->sessao().login.Id_Usuario, fx->userId());
+    EXPECT_GT(w->sessao().imageList.Count(), 0);
+    ajuda::salvarTela(w.get(), QStringLiteral("login_aceito_centrais"));
+}
+
+TEST_F(LoginComServico, SegundoLoginNaoDuplicaPaineisNemIcones)
+{
+    ASSERT_TRUE(entrar(QStringLiteral("demo"), fx->senha()));
+    const int icones = w->sessao().imageList.Count();
+    w->goToLogin();
+    ASSERT_TRUE(entrar(QStringLiteral("demo"), fx->senha()));
+    EXPECT_EQ(w->paineis(PaginaCentrais).size(), 1);
+    EXPECT_EQ(w->sessao().imageList.Count(), icones);
+}
+
+TEST_F(LoginComServico, RecusadoMostraAMensagemEFicaNoLogin)
+{
+    ASSERT_TRUE(entrar(QStringLiteral("demo"), QStringLiteral("errada")));
+    EXPECT_EQ(w->paginaAtual(), PaginaLogin);
+    EXPECT_EQ(w->lblValidaLogin->text(), QStringLiteral("Usuário ou Senha Inválido"));
+    EXPECT_FALSE(w->esperaVisivel());
+    EXPECT_FALSE(w->TimerReconhecerCentrais->isActive());
+    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
+    EXPECT_EQ(w->sessao().login.Id_Usuario, 0);
+    ajuda::salvarTela(w.get(), QStringLiteral("login_recusado"));
+}
+
+TEST_F(LoginComServico, CadastroNovoVoltaAoLoginComAsCredenciaisEEntra)
+{
+    w->ShowCadastro();
+    w->EditCadastroUsuario->setText(QStringLiteral("Maria Souza"));
+    w->EditCadastroNome->setText(QStringLiteral("maria"));
+    w->EditCadastroSenha->setText(QStringLiteral("Segredo#1"));
+    w->EditCadastroSenhaConfirma->setText(QStringLiteral("Segredo#1"));
+    w->EditCadastroEmail->setText(QStringLiteral("maria@exemplo.com.br"));
+    ajuda::clicar(w->botao(QStringLiteral("Image67")));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }, 30000));
+    EXPECT_EQ(w->caixaMensagem(), nullptr);
+    EXPECT_EQ(w->paginaAtual(), PaginaLogin);
+    EXPECT_EQ(w->EditUsuario->text(), QStringLiteral("maria"));
+    EXPECT_EQ(w->EditSenha->text(), QStringLiteral("Segredo#1"));
+    EXPECT_EQ(w->EditSenha->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->EditCadastroNome->text(), QStringLiteral("maria")) << "the form is not cleared";
+    ajuda::clicar(w->BotaoLoginPanel);
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }, 30000));
+    EXPECT_EQ(w->paginaAtual(), PaginaCentrais);
+    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
+}
+
+TEST_F(LoginComServico, ApagarCentralConfirmadaPeloServicoSomeDoCarrossel)
+{
+    // A user of its own, so that the other cases keep the demo central.
+    ASSERT_EQ(fx->executar({QStringLiteral("seed"), QStringLiteral("--database"), fx->banco(), QStringLiteral("--demo"),
+                            qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/server/demo/projeto_demo.json"),
+                            QStringLiteral("--user"), QStringLiteral("apagador")},
+                           QStringLiteral("senha-apagador")),
+              0);
+    ASSERT_TRUE(entrar(QStringLiteral("apagador"), QStringLiteral("senha-apagador")));
+    ASSERT_EQ(w->paineis(PaginaCentrais).size(), 1);
+    auto central = w->sel().current_bancodados->lcentrais[0];
+    static_cast<TPanelItem*>(w->paineis(PaginaCentrais)[0])->imageBotaoExcluiClick();
+    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
+    EXPECT_TRUE(w->esperaVisivel());
+    EXPECT_EQ(w->textoEspera(), QStringLiteral("Salvando no servidor. Aguarde."));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado() && !w->TimerCentralProcess->isActive(); }, 30000));
+    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
+    EXPECT_EQ(w->sel().current_bancodados->lcentrais.Count(), 0);
+    EXPECT_EQ(w->caixaMensagem(), nullptr);
+    EXPECT_FALSE(w->esperaVisivel());
+    // Gone on the service too: a new login finds no central.
+    w->goToLogin();
+    ASSERT_TRUE(entrar(QStringLiteral("apagador"), QStringLiteral("senha-apagador")));
+    EXPECT_EQ(w->sel().current_bancodados->lcentrais.Count(), 0);
+}
+
+TEST_F(LoginComServico, CadastroDeNomeExistenteEhRecusado)
+{
+    w->ShowCadastro();
+    w->EditCadastroUsuario->setText(QStringLiteral("Outro Demo"));
+    w->EditCadastroNome->setText(QStringLiteral("demo"));
+    w->EditCadastroSenha->setText(QStringLiteral("x1"));
+    w->EditCadastroSenhaConfirma->setText(QStringLiteral("x1"));
+    w->EditCadastroEmail->setText(QStringLiteral("d@x"));
+    ajuda::clicar(w->botao(QStringLiteral("Image67")));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }, 30000));
+    EXPECT_EQ(w->paginaAtual(), PaginaCadastro);
+    EXPECT_EQ(w->LabelError->text(), QStringLiteral("Este usuário já existe no sistema, ou não pode ser registrado"));
+    EXPECT_EQ(w->EditCadastroNome->text(), QStringLiteral("demo"));
+}
+
+#endif
 
 } // namespace
 
