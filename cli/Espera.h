@@ -11,13 +11,15 @@ public:
     using QObject::QObject;
     bool terminada() const { return terminada_; }
     int codigo() const { return codigo_; }
+    // The waiter resumes on the next event-loop turn, never inside the
+    // caller's own signal (which may belong to an object it then destroys).
     void terminar(int codigo)
     {
         if (terminada_)
             return;
         terminada_ = true;
         codigo_ = codigo;
-        emit fim(codigo);
+        QMetaObject::invokeMethod(this, [this, codigo] { emit fim(codigo); }, Qt::QueuedConnection);
     }
     // terminar(codigo) after ms on the injected clock, unless ended before.
     void prazo(int ms, int codigo)

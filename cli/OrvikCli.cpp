@@ -383,12 +383,15 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         };
         TEspera espera;
         connect(&envio, &TEnvioConfiguracao::concluido, &espera, [&espera] { espera.terminar(Ok); });
-        out_ << QStringLiteral("Ensaio: nada é enviado à central %1 (%2).").arg(mac, central->nome) << '\n';
+        out_ << QStringLiteral("Ensaio: nada é enviado à central %1 (%2); \"conexão\" e \"desconexão\" são da "
+                               "central simulada.")
+                    .arg(mac, central->nome)
+             << '\n';
         if (saidas)
             co_await envio.iniciarSaidas(central);
         else
             co_await envio.iniciar(central, TEnvioConfiguracao::Recarga{});
-        if (!envio.concluida())
+        if (!espera.terminada())
             co_await qCoro(&espera, &TEspera::fim);
         out_ << QStringLiteral("Total das pausas: %1 s; avisos: %2").arg(double(pausas) / 1000.0, 0, 'f', 1).arg(avisos)
              << '\n';

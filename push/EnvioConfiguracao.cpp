@@ -153,6 +153,7 @@ QCoro::Task<> TEnvioConfiguracao::envia_configuracao()
     executando_ = true;
     const quint64 inicio = geracaoPush_;
     bool finalOk = false;
+    bool acabou = false;
     try {
         for (int n = 1; n <= ultimaEtapa && inicio == geracaoPush_; ++n) {
             if (!(c->step == n && c->objetivo >= c->step && c->conectado))
@@ -182,13 +183,17 @@ QCoro::Task<> TEnvioConfiguracao::envia_configuracao()
             co_await executarPlano(TComandosPush::fim(), c, inicio, false);
             concluida_ = true;
             restanteMs_ = 0;
-            emit progresso(c->step, c->objetivo, 0);
-            emit concluido();
+            acabou = true;
         }
     } catch (const std::exception& e) {
         debug(QStringLiteral("Erro no envio: ") + QString::fromLocal8Bit(e.what()));
     }
     executando_ = false;
+    if (acabou && inicio == geracaoPush_) {
+        emit progresso(c->step, c->objetivo, 0);
+        emit concluido(); // last: a receiver may end the program
+        co_return;
+    }
 
     if (inicio != geracaoPush_) {
         // A new push was started meanwhile: its connection may already be open.

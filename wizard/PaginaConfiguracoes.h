@@ -1,13 +1,45 @@
-// Web configuration page (page 8): the maker's site in an embedded browser.
+// Web configuration page (page 8): the maker's configuration site of the
+// selected central in the embedded browser, and the web login in the
+// system's default browser.
 #pragma once
 
 #include "wizard/Pagina.h"
 
+#include "webview/NavegadorConfiguracao.h"
+#include "webview/ProxySettings.h"
+
+#include <QPointer>
+#include <QUrl>
+
+class QWebEngineView;
+
 class TPaginaConfiguracoes : public TPagina {
     Q_OBJECT
 public:
+    static constexpr int TempoEsperaMs = 20000;
+
     explicit TPaginaConfiguracoes(TMainEstrutura& w);
+    ~TPaginaConfiguracoes() override;
 
     void TabSheetConfiguracoesShow(); // the page's OnShow
-    void AcessarSiteClick();          // the site in the default browser
+    void AcessaConfiguracao();        // the site of the selected central
+    void crmLoadEnd();                // a page has loaded: the browser shows
+    void AcessarSiteClick();          // the web login in the default browser
+    void GetProxy();                  // ProxyInfo for the maker's web server
+
+    TProxyInfo ProxyInfo;             // filled once at creation
+    int resultadoProxy() const { return resultadoProxy_; }
+
+    TNavegadorConfiguracao* navegador() const { return navegador_; }
+    QWebEngineView* crm() const; // null until the page is first shown
+
+    static const QString msgAcessando;    // "Acessando o site de configuração."
+    static const QString msgSemCentral;
+    static const QString msgSemAcesso;
+
+private:
+    void falhaCarregamento(const QString& detalhe);
+
+    QPointer<TNavegadorConfiguracao> navegador_;
+    int resultadoProxy_ = 0;
 };

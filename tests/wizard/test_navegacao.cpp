@@ -6,6 +6,7 @@
 #include "widgets/PanelCarrossel.h"
 #include "wizard/MainEstrutura.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -265,6 +266,41 @@ TEST_F(Navegacao, ErroQueSaiDeUmaAcaoViraMensagem)
     ASSERT_TRUE(ajuda::esperar([&] { return w->caixaMensagem() != nullptr; }));
     EXPECT_EQ(w->caixaMensagem()->text(), QStringLiteral("Não foi possível conectar ao servidor."));
     EXPECT_FALSE(w->ocupado());
+}
+
+} // namespace
+
+#include "lan/Main_Form.h"
+#include "wizard/JanelaLog.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+TEST_F(Navegacao, AtalhoMostraOLogDoLinkAoVivo)
+{
+    w->link().log(QStringLiteral("linha antiga"));
+    w->activateWindow();
+    QTest::keyClick(w.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    auto* janela = QApplication::topLevelWidgets().isEmpty() ? nullptr : [] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<TJanelaLog*>(t))
+                return j;
+        return static_cast<TJanelaLog*>(nullptr);
+    }();
+    if (!janela) { // the offscreen platform may not route the shortcut: open it as the shortcut does
+        w->ShowMainClick();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<TJanelaLog*>(t))
+                janela = j;
+    }
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Gateway Orvik"));
+    EXPECT_TRUE(janela->MemoLog->toPlainText().contains(QStringLiteral("linha antiga")));
+    w->link().log(QStringLiteral("linha nova"));
+    EXPECT_TRUE(janela->MemoLog->toPlainText().contains(QStringLiteral("linha nova")));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 std::shared_ptr<TBancoDados> projeto()
 {
     auto banco = std::make_shared<TBancoDados>();
-    const char* icones[][2] = {{"1", "lampada.png"}, {"2", "tv.png"}, {"9", "controle.png"}, {"10", "cortina.png"}};
+    const char* icones[][2] = {{"1", "dev_reles.png"}, {"2", "dev_ir_blaster.png"}, {"9", "ctl_tv.png"}, {"10", "dev_cortinas.png"}};
     for (auto& ic : icones) {
         auto i = std::make_shared<Ticone>();
         i->id = QString::fromLatin1(ic[0]).toInt();
@@ -42,7 +42,7 @@ std::shared_ptr<TBancoDados> projeto()
         d->id = 100 + i;
         d->nome = QString::fromLatin1(nomes[i]);
         d->tipo = tipos[i];
-        d->icones_id = i == 3 ? 10 : 1;
+        d->icones_id = i == 3 ? 10 : (i == 2 ? 2 : 1);
         d->central_pai = central;
         central->ldispositivos.append(d);
     }
@@ -87,6 +87,19 @@ TEST(Telas, CadaPaginaEmDoisTamanhos)
     s.current_iav = s.current_central->liavs[0];
     s.current_canal = s.current_iav->liavscanais[0];
     s.current_dispositivo = s.current_central->ldispositivos[3];
+    const char* botoes[] = {"btn_power.png", "btn_vol_mais.png", "btn_canal_mais.png"};
+    for (int k = 0; k < 3; ++k) {
+        auto item = std::make_shared<TImageItem>();
+        item->ID = 30 + k;
+        item->ImageIndex = k;
+        item->Name = item->Arquivo = QString::fromLatin1(botoes[k]);
+        w->sessao().imageList.append(item);
+        s.current_canal->liavsirs[k]->icones_id = 30 + k;
+    }
+    auto cortina = std::make_shared<TImageItem>();
+    cortina->ID = 10;
+    cortina->Name = cortina->Arquivo = QStringLiteral("cortina_sala.png");
+    w->sessao().imageListCortina.append(cortina);
     w->makeScrollBoxCentrais();
     w->makeScrollBoxDispositivos();
     w->makeScrollBoxIAVs();
