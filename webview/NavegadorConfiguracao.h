@@ -5,12 +5,12 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <QWebEngineView>
 #include <QWidget>
 
 class QLabel;
 class QWebEngineLoadingInfo;
 class QWebEngineProfile;
-class QWebEngineView;
 
 class TNavegadorConfiguracao : public QWidget {
     Q_OBJECT

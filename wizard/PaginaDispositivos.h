@@ -4,6 +4,7 @@
 #include "wizard/Pagina.h"
 
 #include <QList>
+#include <QMetaType>
 
 class TDispositivoGatewayIconPanel;
 
@@ -15,6 +16,7 @@ struct TCadastroDispositivo {
     bool salvo = true;  // every record was stored
     QString erro;       // the service's error text, when one was raised
 };
+Q_DECLARE_METATYPE(TCadastroDispositivo)
 
 class TPaginaDispositivos : public TPagina {
     Q_OBJECT

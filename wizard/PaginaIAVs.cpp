@@ -1,6 +1,51 @@
 #include "wizard/PaginaIAVs.h"
 
+#include "ir/ui/FluxoIR.h"
 #include "widgets/GatewayPanels.h"
+#include "widgets/PanelCarrossel.h"
+#include "widgets/VelAdvScrollBox.h"
+#include "widgets/formImageSelect.h"
+
+#include <QLabel>
+
+#include <array>
+
+#include <qcoro/qcorosignal.h>
+
+namespace {
+const QString kSalvando = QStringLiteral("Salvando no servidor. Aguarde.");
+const QString kComunicando = QStringLiteral("Comunicando com o servidor. Aguarde.");
+
+// Counts running tile saves down to zero.
+class TEsperaSalvar : public QObject {
+    Q_OBJECT
+public:
+    int restantes = 0;
+    void menosUm()
+    {
+        if (--restantes == 0)
+            emit zerou();
+    }
+signals:
+    void zerou();
+};
+
+// The record's answer when saved; a service error counts as a failure.
+QCoro::Task<bool> salvarNovo(std::function<QCoro::Task<int>()> sync)
+{
+    int r = 0;
+    try {
+        auto t = sync();
+        r = co_await t;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "inclusão:" << e.what();
+        r = 0;
+    }
+    co_return r != 0;
+}
+} // namespace
+
+const QString TPaginaIAVs::TextoSalvandoBotoes = QStringLiteral("Salvando botões modificados no servidor. Aguarde.");
 
 TPaginaIAVs::TPaginaIAVs(TMainEstrutura& w) : TPagina(w)
 {
@@ -11,15 +56,27 @@ TPaginaIAVs::TPaginaIAVs(TMainEstrutura& w) : TPagina(w)
     ligar(QStringLiteral("ImageToolControlesInicio"), [this] { w_.goDispositivos(); });
     ligar(QStringLiteral("ImageToolControlesVoltar"), [this] { w_.goDispositivos(); });
     ligar(QStringLiteral("ImageToolControlesApagar"), [this] { RemoveSelectedCanalClick(); });
-    ligar(QStringLiteral("ImageToolControlesAdicionar"), [this] { AdicionarCanaisClick(); });
+    ligarAcao(QStringLiteral("ImageToolControlesAdicionar"), [this] { return addNewCanal(); });
     ligar(QStringLiteral("ImageToolControlesAvancar"), [this] { w_.goCameras(); });
 
     ligar(QStringLiteral("ImageToolIRsInicio"), [this] { w_.goDispositivos(); });
     ligar(QStringLiteral("ImageToolIRsVoltar"), [this] { w_.PreviousPageButtonClick(); });
     ligar(QStringLiteral("ImageToolIRsApagar"), [this] { RemoveSelectedIRClick(); });
-    ligar(QStringLiteral("ImageToolIRsAdicionar"), [this] { AdicionarIRClick(); });
+    ligarAcao(QStringLiteral("ImageToolIRsAdicionar"), [this] { return addNewIR(); });
     ligar(QStringLiteral("ImageToolIRsAvancar"), [this] { w_.ImageToolIRsAvancarClick(); });
+
+    // The IR dialogs and the icon chooser: created once, reused.
+    fluxo_ = new TFluxoIR(w_.link(), w_.sel(), &w_);
+    fluxo_->setObjectName(QStringLiteral("FluxoIR"));
+    fluxo_->setListaIcones(&w_.sessao().imageList);
+    fluxo_->mensagem = [this](const QString& m) { w_.mostrarMensagem(m, QStringLiteral("Orvik")); };
+    selectIcon_ = new TfrmSelectIcon(&w_);
 }
+
+TPaginaIAVs::~TPaginaIAVs() = default;
+
+// ---------------------------------------------------------------------------
+// Opening
 
 void TPaginaIAVs::ScrollBoxIAVsOnClick(QObject*, std::shared_ptr<Tiavs> Data)
 {
@@ -32,23 +89,136 @@ void TPaginaIAVs::ScrollBoxIAVsOnClick(QObject*, std::shared_ptr<Tiavs> Data)
 
 void TPaginaIAVs::ScrollBoxIAVsCanaisOnClick(QObject*, std::shared_ptr<Tiavscanais> Data)
 {
-    // TODO: wait box, channel name in TextNameControle.
-    w_.sel().old_canal = w_.sel().current_canal;
-    w_.sel().current_canal = Data;
+    auto& s = w_.sel();
+    s.old_canal = s.current_canal;
+    w_.mostrarEspera(kComunicando);
+    s.current_canal = Data;
+    // The channel's blaster is the one whose keys new buttons share.
+    if (Data)
+        if (auto v = Data->iav_pai.lock())
+            s.current_iav = v;
     w_.makeScrollBoxIAVsCanaisIRs();
-    w_.sel().old_canal = nullptr;
+    if (w_.TextNameControle)
+        w_.TextNameControle->setText(Data ? Data->nome : QString());
+    s.old_canal = nullptr;
     w_.goToIR();
+    w_.fecharEspera();
+}
+
+// ---------------------------------------------------------------------------
+// Adding
+
+void TPaginaIAVs::soltarPaineis(int pagina)
+{
+    TPanelCarrossel* car = w_.carrossel(pagina);
+    if (!car)
+        return;
+    for (QWidget* p : car->ScrollBoxCarrossel->components()) {
+        if (auto* item = qobject_cast<TPanelItem*>(p)) {
+            const auto rec = item->Data();
+            if (auto* c = dynamic_cast<Tiavscanais*>(rec.get()))
+                c->carousel_item = nullptr;
+            else if (auto* i = dynamic_cast<Tiavsirs*>(rec.get()))
+                i->carousel_item = nullptr;
+        }
+        car->ScrollBoxCarrossel->FreeComponent(p);
+    }
 }
 
 void TPaginaIAVs::AdicionarCanaisClick()
 {
-    // TODO: new channel.
+    w_.executar(QStringLiteral("AdicionarCanaisClick"), [this] { return addNewCanal(); });
 }
 
-void TPaginaIAVs::RemoveSelectedCanalClick()
+QCoro::Task<> TPaginaIAVs::addNewCanal()
 {
-    removeSelectedCanal();
+    auto& s = w_.sel();
+    const auto iav = s.current_iav;
+    if (!iav)
+        co_return;
+    s.old_iav = iav;
+    w_.mostrarEspera(kSalvando);
+    soltarPaineis(PaginaControles);
+
+    auto canal = std::make_shared<Tiavscanais>();
+    canal->id = 0;
+    canal->iavs_id = iav->id;
+    canal->icones_id = 9;
+    canal->nome = QStringLiteral("Canal de ") + iav->nome;
+    canal->numero = int(iav->liavscanais.size());
+    canal->quantidade = 0;
+    canal->iav_pai = iav;
+    iav->liavscanais.append(canal);
+    auto tarefa = salvarNovo([this, canal] { return canal->sync(w_.rio()); });
+    const bool ok = co_await tarefa;
+
+    w_.makeScrollBoxIAVsCanais();
+    w_.fecharEspera();
+    if (!ok)
+        w_.mostrarMensagem(QString::fromUtf8(kTextoFalhaSalvar), QStringLiteral("Orvik"));
 }
+
+void TPaginaIAVs::AdicionarIRClick()
+{
+    w_.executar(QStringLiteral("AdicionarIRClick"), [this] { return addNewIR(); });
+}
+
+QCoro::Task<> TPaginaIAVs::addNewIR()
+{
+    auto& s = w_.sel();
+    const auto canal = s.current_canal;
+    if (!canal)
+        co_return;
+    w_.mostrarEspera(kSalvando);
+    s.old_canal = canal;
+
+    auto ir = std::make_shared<Tiavsirs>();
+    ir->id = 0;
+    ir->iavs_canais_id = canal->id;
+    ir->icones_id = 1;
+    ir->nome = QStringLiteral("Botão de ") + canal->nome;
+    ir->codigo.clear();
+    ir->learning = 0;
+    ir->key = GetIRID();
+    ir->iav_canal_pai = canal;
+    canal->liavsirs.append(ir);
+    auto tarefa = salvarNovo([this, ir] { return ir->sync(w_.rio()); });
+    const bool ok = co_await tarefa;
+
+    w_.makeScrollBoxIAVsCanaisIRs();
+    w_.fecharEspera();
+    if (!ok)
+        w_.mostrarMensagem(QString::fromUtf8(kTextoFalhaSalvar), QStringLiteral("Orvik"));
+}
+
+int TPaginaIAVs::GetIRID(const Tiavs* iav)
+{
+    std::array<bool, KeyMaxima + 1> usada{};
+    if (iav)
+        for (const auto& canal : iav->liavscanais)
+            if (canal)
+                for (const auto& ir : canal->liavsirs)
+                    if (ir && ir->key >= 1 && ir->key <= KeyMaxima)
+                        usada[size_t(ir->key)] = true;
+    for (int k = 1; k <= KeyMaxima; ++k)
+        if (!usada[size_t(k)])
+            return k;
+    return KeyCheia;
+}
+
+int TPaginaIAVs::GetIRID() const
+{
+    const auto& s = w_.sel();
+    std::shared_ptr<Tiavs> iav = s.current_iav;
+    if (!iav && s.current_canal)
+        iav = s.current_canal->iav_pai.lock();
+    return GetIRID(iav.get());
+}
+
+// ---------------------------------------------------------------------------
+// Delete marks
+
+void TPaginaIAVs::RemoveSelectedCanalClick() { removeSelectedCanal(); }
 
 void TPaginaIAVs::removeSelectedCanal()
 {
@@ -57,15 +227,7 @@ void TPaginaIAVs::removeSelectedCanal()
             t->ShowExclude();
 }
 
-void TPaginaIAVs::AdicionarIRClick()
-{
-    // TODO: new IR button.
-}
-
-void TPaginaIAVs::RemoveSelectedIRClick()
-{
-    removeSelectedIR();
-}
+void TPaginaIAVs::RemoveSelectedIRClick() { removeSelectedIR(); }
 
 void TPaginaIAVs::removeSelectedIR()
 {
@@ -74,14 +236,49 @@ void TPaginaIAVs::removeSelectedIR()
             t->ShowExclude();
 }
 
+void TPaginaIAVs::RemoveSelectedIAVClick() { removeSelectedIAV(); }
+
+void TPaginaIAVs::removeSelectedIAV()
+{
+    for (QWidget* p : w_.paineis(PaginaIAVs))
+        if (auto* t = qobject_cast<TPanelItem*>(p))
+            t->ShowExclude();
+}
+
+// ---------------------------------------------------------------------------
+// Saving the buttons
+
 QCoro::Task<> TPaginaIAVs::SalvarItensIR()
 {
-    // TODO: wait box "Salvando botões modificados no servidor. Aguarde." around the saves.
-    for (QWidget* p : w_.paineis(PaginaIRs))
-        if (auto* t = qobject_cast<TPanelModificavel*>(p))
-            t->Salva();
-    co_return;
+    w_.mostrarEspera(TextoSalvandoBotoes);
+    TEsperaSalvar espera;
+    for (QWidget* p : w_.paineis(PaginaIRs)) {
+        auto* t = qobject_cast<TPanelModificavel*>(p);
+        if (!t)
+            continue;
+        t->Salva();
+        if (t->isSaving()) {
+            ++espera.restantes;
+            auto* e = &espera;
+            // One count per tile: its save ends, or the tile goes first.
+            auto fim = std::make_shared<bool>(false);
+            auto menos = [e, fim] {
+                if (!*fim) {
+                    *fim = true;
+                    e->menosUm();
+                }
+            };
+            connect(t, &TPanelItem::saveFinished, &espera, menos);
+            connect(t, &QObject::destroyed, &espera, menos);
+        }
+    }
+    if (espera.restantes > 0)
+        co_await qCoro(&espera, &TEsperaSalvar::zerou);
+    w_.fecharEspera();
 }
+
+// ---------------------------------------------------------------------------
+// Tiles
 
 void TPaginaIAVs::anexarPainel(TIAVsGatewayIconPanel*, const std::shared_ptr<Tiavs>&)
 {
@@ -91,7 +288,52 @@ void TPaginaIAVs::anexarPainel(TIAVsCanaisGatewayIconPanel*, const std::shared_p
 {
 }
 
-void TPaginaIAVs::anexarPainel(TIAVsCanaisIRsGatewayIRPanel*, const std::shared_ptr<Tiavsirs>&)
+void TPaginaIAVs::anexarPainel(TIAVsCanaisIRsGatewayIRPanel* painel, const std::shared_ptr<Tiavsirs>&)
 {
-    // TODO: learn, database, verify, verify later, icon chooser.
+    painel->OnLearnButtonClick = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { aprenderCodigoIr(s, d); };
+    painel->OnDBButtonClick = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { bancodadosCodigoIr(s, d); };
+    painel->verificarClick = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { VerificarIROnClick(s, d); };
+    painel->verificarDepoisClick = [this](QObject* s, const std::shared_ptr<TIdObject>& d) {
+        VerificarIRDepoisOnClick(s, d);
+    };
+    painel->OnIconClick = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { painelIcones(s, d); };
 }
+
+void TPaginaIAVs::aprenderCodigoIr(QObject*, const std::shared_ptr<TIdObject>& Data)
+{
+    auto ir = std::dynamic_pointer_cast<Tiavsirs>(Data);
+    if (!ir)
+        return;
+    w_.executar(QStringLiteral("aprenderCodigoIr"), [this, ir]() -> QCoro::Task<> {
+        auto t = fluxo_->aprenderCodigoIr(ir);
+        co_await t;
+    });
+}
+
+void TPaginaIAVs::bancodadosCodigoIr(QObject*, const std::shared_ptr<TIdObject>& Data)
+{
+    auto ir = std::dynamic_pointer_cast<Tiavsirs>(Data);
+    if (!ir)
+        return;
+    w_.executar(QStringLiteral("bancodadosCodigoIr"), [this, ir]() -> QCoro::Task<> {
+        auto t = fluxo_->bancodadosCodigoIr(ir);
+        co_await t;
+    });
+}
+
+void TPaginaIAVs::VerificarIROnClick(QObject*, const std::shared_ptr<TIdObject>&) { w_.mostrarEspera(kSalvando); }
+
+void TPaginaIAVs::VerificarIRDepoisOnClick(QObject*, const std::shared_ptr<TIdObject>&) { w_.fecharEspera(); }
+
+void TPaginaIAVs::painelIcones(QObject*, const std::shared_ptr<TIdObject>& Data)
+{
+    auto ir = std::dynamic_pointer_cast<Tiavsirs>(Data);
+    if (!ir || !selectIcon_)
+        return;
+    auto* painel = qobject_cast<TPanelIR*>(ir->carousel_item.data());
+    if (!painel)
+        return;
+    selectIcon_->abrir(painel, &w_.sessao().imageList);
+}
+
+#include "PaginaIAVs.moc"

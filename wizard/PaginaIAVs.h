@@ -1,8 +1,15 @@
-// IR blasters (page 4), remote-control channels (page 5) and IR buttons (page 6).
+// IR blasters (page 4), remote-control channels (page 5) and IR buttons
+// (page 6): opening a blaster and a channel, adding channels and buttons
+// (key numbers shared by the channels of a blaster), saving the modified
+// buttons, and the IR button tiles' learn, database, save and icon actions.
 #pragma once
 
 #include "wizard/Pagina.h"
 
+#include <QPointer>
+
+class TFluxoIR;
+class TfrmSelectIcon;
 class TIAVsGatewayIconPanel;
 class TIAVsCanaisGatewayIconPanel;
 class TIAVsCanaisIRsGatewayIRPanel;
@@ -10,21 +17,54 @@ class TIAVsCanaisIRsGatewayIRPanel;
 class TPaginaIAVs : public TPagina {
     Q_OBJECT
 public:
+    // Keys a blaster stores codes under; a full blaster gives KeyCheia.
+    static constexpr int KeyMaxima = 48;
+    static constexpr int KeyCheia = 49;
+
     explicit TPaginaIAVs(TMainEstrutura& w);
+    ~TPaginaIAVs() override;
 
     void ScrollBoxIAVsOnClick(QObject* Sender, std::shared_ptr<Tiavs> Data);
     void ScrollBoxIAVsCanaisOnClick(QObject* Sender, std::shared_ptr<Tiavscanais> Data);
     void AdicionarCanaisClick();
+    QCoro::Task<> addNewCanal();
     void RemoveSelectedCanalClick();
     void removeSelectedCanal();
     void AdicionarIRClick();
+    QCoro::Task<> addNewIR();
     void RemoveSelectedIRClick();
     void removeSelectedIR();
-    // Saves the modified IR buttons of the carousel (leaving page 6 forward).
+    void RemoveSelectedIAVClick();
+    void removeSelectedIAV();
+    // Saves the modified IR buttons of the carousel (leaving page 6 forward)
+    // and waits for their saves to end.
     QCoro::Task<> SalvarItensIR();
+
+    // Lowest key 1-48 no button of the blaster uses, over all its channels; 49 when full.
+    static int GetIRID(const Tiavs* iav);
+    int GetIRID() const;
+
+    // IR button tile handlers.
+    void aprenderCodigoIr(QObject* Sender, const std::shared_ptr<TIdObject>& Data);
+    void bancodadosCodigoIr(QObject* Sender, const std::shared_ptr<TIdObject>& Data);
+    void VerificarIROnClick(QObject* Sender, const std::shared_ptr<TIdObject>& Data);
+    void VerificarIRDepoisOnClick(QObject* Sender, const std::shared_ptr<TIdObject>& Data);
+    void painelIcones(QObject* Sender, const std::shared_ptr<TIdObject>& Data);
+
+    TFluxoIR& fluxoIR() { return *fluxo_; }
+    TfrmSelectIcon* frmSelectIcon() const { return selectIcon_; }
 
     void anexarPainel(TIAVsGatewayIconPanel* painel, const std::shared_ptr<Tiavs>& iav);
     void anexarPainel(TIAVsCanaisGatewayIconPanel* painel, const std::shared_ptr<Tiavscanais>& canal);
     // Learn, database, verify, verify-later and icon handlers of an IR button tile.
     void anexarPainel(TIAVsCanaisIRsGatewayIRPanel* painel, const std::shared_ptr<Tiavsirs>& ir);
+
+    static const QString TextoSalvandoBotoes; // "Salvando botões modificados no servidor. Aguarde."
+
+private:
+    // Destroys the tiles of a carousel page (first step of a rebuild).
+    void soltarPaineis(int pagina);
+
+    TFluxoIR* fluxo_ = nullptr;
+    TfrmSelectIcon* selectIcon_ = nullptr; // child of the window
 };

@@ -25,6 +25,7 @@ QComboBox* novaLista(QWidget* pai, const QString& nome, const QString& rotulo, i
     c->setGeometry(0, top + 20, largura, 28);
     c->setAccessibleName(rotulo.chopped(1));
     c->setMaxVisibleItems(16);
+    c->setPlaceholderText(QStringLiteral("Selecione"));
     l->setBuddy(c);
     return c;
 }
@@ -67,15 +68,17 @@ Tconfirmirdb::Tconfirmirdb(QWidget* parent, const QString& pasta)
     connect(ComboEquipamento, &QComboBox::currentIndexChanged, this, &Tconfirmirdb::equipamentoEscolhido);
     connect(ComboModelo, &QComboBox::currentIndexChanged, this, &Tconfirmirdb::modeloEscolhido);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Utilizar função do botão do controle remoto atualmente armazenada."),
-                              PanelControls);
+    // The check box text wraps in a label of its own; a click on it toggles the box.
+    const QString textoCheck = QStringLiteral("Utilizar função do botão do controle remoto atualmente armazenada.");
+    CheckBox1 = new QCheckBox(PanelControls);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setFont(fonte(13));
-    QPalette pal = CheckBox1->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    CheckBox1->setPalette(pal);
-    CheckBox1->setGeometry(20, 96, pw - 40, 40);
-    CheckBox1->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    CheckBox1->setAccessibleName(textoCheck);
+    CheckBox1->setGeometry(20, 100, pw - 40, 44);
+    auto* rotulo = novoTexto(CheckBox1, QStringLiteral("LabelCheckBox1"), 13, true);
+    rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rotulo->setText(textoCheck);
+    rotulo->setGeometry(24, 0, pw - 40 - 24, 44);
+    rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(CheckBox1, &QCheckBox::toggled, this, &Tconfirmirdb::Expander1CheckChange);
 
     auto botao = [this](const QString& nome, const QString& palavra, const QString& arquivo) {

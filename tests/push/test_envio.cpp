@@ -665,3 +665,31 @@ pausa: 5000
 conexão
 texto: Preparando Keypads)"));
 }
+
+// Every command line and text datagram also goes to the debug output, just before it is sent.
+TEST(Envio, SaidaDeDepuracaoAntesDeCadaEnvio)
+{
+    Bancada b;
+    QObject::connect(&b.envio, &TEnvioConfiguracao::linhaDebug, &b.link,
+                     [&b](const QString& t) { b.link.gravar(QStringLiteral("debug: ") + t); });
+    b.pushCompleto(projetos::exemploMedicoes());
+    const QStringList t = b.link.transcricao;
+    int conferidas = 0;
+    for (int i = 0; i < t.size(); ++i) {
+        QString enviado;
+        if (t[i].startsWith(QLatin1String("tcp: ")))
+            enviado = t[i].mid(5);
+        else if (t[i].startsWith(QLatin1String("udp: \"")))
+            enviado = t[i].mid(6).chopped(1);
+        else
+            continue;
+        ASSERT_GT(i, 0);
+        // The debug output shows the line as built (the link trims it for sending).
+        EXPECT_EQ(t[i - 1].trimmed(), (QStringLiteral("debug: ") + enviado).trimmed()) << "before " << qPrintable(t[i]);
+        ++conferidas;
+    }
+    EXPECT_EQ(conferidas, 14 + 4); // lines, and the finder datagram with the three requests
+    // Frames show in the debug output by their bytes, passwords masked.
+    EXPECT_TRUE(t.contains(QStringLiteral(
+        "debug: quadro: 14 01 34 08 0C 00 ** ** ** ** ** ** ** ** ** (senha da interface de acesso MAC 2100, posição 0)")));
+}

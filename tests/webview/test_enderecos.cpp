@@ -221,19 +221,23 @@ TEST(ProxySettings, DescobertaOuScriptPassamPeloResolvedor)
 
 TEST(ProxySettings, ResolucaoDoSistemaSegueAVariavelDeAmbiente)
 {
-    // The platform's own resolution reads the process environment; an address
-    // that is never contacted (nothing is sent to resolve a fixed proxy).
+    // The platform's own resolution reads the process environment. Nothing is
+    // contacted: a fixed proxy and an address literal need no lookup.
     const QByteArray antigo = qgetenv("http_proxy");
+    const QByteArray antigoNo = qgetenv("no_proxy");
     qputenv("http_proxy", "http://127.0.0.1:3999");
+    qunsetenv("no_proxy");
     QList<QNetworkProxy> proxies;
     QString excecoes;
     int erro = 0;
-    const bool ok = abrirSessaoSistema()->resolver(QUrl(QStringLiteral("http://nuvem.exemplo.invalid/")),
+    const bool ok = abrirSessaoSistema()->resolver(QUrl(QStringLiteral("http://192.0.2.10/")),
                                                     TConfiguracaoProxy{}, proxies, excecoes, erro);
     if (antigo.isNull())
         qunsetenv("http_proxy");
     else
         qputenv("http_proxy", antigo);
+    if (!antigoNo.isNull())
+        qputenv("no_proxy", antigoNo);
     ASSERT_TRUE(ok);
     EXPECT_EQ(listaProxies(proxies), QStringLiteral("127.0.0.1:3999"));
 }

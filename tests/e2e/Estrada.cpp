@@ -1,0 +1,182 @@
+#include "Estrada.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace estrada {
+
+void TRelogioEstrada::after(int ms, QObject* ctx, std::function<void()> fn)
+{
+    pausas_.append(ms);
+    const qint64 vence = agora_ + qMax(0, ms);
+    QPointer<QObject> alvo(ctx);
+    const bool temAlvo = ctx != nullptr;
+    QTimer::singleShot(ms >= limiteMs ? ms : 0, this, [this, vence, alvo, temAlvo, fn = std::move(fn)]() {
+        agora_ = qMax(agora_, vence);
+        if (temAlvo && !alvo)
+            return;
+        fn();
+    });
+}
+
+CentralSimulada::~CentralSimulada() { parar(); }
+
+bool CentralSimulada::iniciar(const QString& endereco, const QString& mac, const QString& nome,
+                              const QStringList& extras, const QString& pasta, QString* erro)
+{
+    arquivo_ = QDir(pasta).filePath(QStringLiteral("central-%1.jsonl").arg(endereco));
+    proc_ = std::make_unique<QProcess>();
+    proc_->setProcessChannelMode(QProcess::MergedChannels);
+    QStringList args{QStringLiteral("--address"), endereco, QStringLiteral("--mac"), mac,
+                     QStringLiteral("--name"), nome, QStringLiteral("--version"), QStringLiteral("2.1"),
+                     QStringLiteral("--broadcast"), QStringLiteral("127.255.255.255"),
+                     QStringLiteral("--transcript"), arquivo_};
+    args << extras;
+    proc_->start(programaSimulador(), args);
+    if (!proc_->waitForStarted(10000)) {
+        *erro = QStringLiteral("orvik-central-sim não iniciou: ") + proc_->errorString();
+        return false;
+    }
+    QString saida;
+    QDeadlineTimer prazo(15000);
+    while (!prazo.hasExpired() && proc_->state() == QProcess::Running) {
+        proc_->waitForReadyRead(100);
+        saida += QString::fromUtf8(proc_->readAll());
+        if (saida.contains(QStringLiteral("pronto")))
+            return true;
+    }
+    saida += QString::fromUtf8(proc_->readAll());
+    *erro = QStringLiteral("orvik-central-sim %1 não ficou pronto: %2").arg(endereco, saida);
+    return false;
+}
+
+void CentralSimulada::parar()
+{
+    if (!proc_)
+        return;
+    if (proc_->state() != QProcess::NotRunning) {
+        proc_->terminate();
+        if (!proc_->waitForFinished(5000)) {
+            proc_->kill();
+            proc_->waitForFinished(5000);
+        }
+    }
+    proc_.reset();
+}
+
+QList<QJsonObject> CentralSimulada::transcricao() const
+{
+    QList<QJsonObject> r;
+    QFile f(arquivo_);
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (!linha.trimmed().isEmpty())
+            r.append(QJsonDocument::fromJson(linha).object());
+    return r;
+}
+
+QStringList CentralSimulada::linhasTcp() const
+{
+    QStringList r;
+    for (const auto& o : transcricao())
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("tcp"))
+            r << o.value(QStringLiteral("line")).toString();
+    return r;
+}
+
+QStringList CentralSimulada::datagramasHex() const
+{
+    QStringList r;
+    for (const auto& o : transcricao())
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("udp"))
+            r << o.value(QStringLiteral("hex")).toString().toLower();
+    return r;
+}
+
+QStringList CentralSimulada::textosUdp() const
+{
+    QStringList r;
+    for (const auto& o : transcricao())
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("udp"))
+            r << o.value(QStringLiteral("text")).toString();
+    return r;
+}
+
+int CentralSimulada::eventos(const QString& evento) const
+{
+    int n = 0;
+    for (const auto& o : transcricao())
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("event") &&
+            o.value(QStringLiteral("event")).toString() == evento)
+            ++n;
+    return n;
+}
+
+bool esperar(const std::function<bool()>& cond, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms)
+            return cond();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+void clicar(QWidget* alvo)
+{
+    if (!alvo)
+        return;
+    QWidget* janela = alvo->window();
+    const QPoint p = alvo->mapTo(janela, alvo->rect().center());
+    if (janela->windowHandle())
+        QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+    else
+        QTest::mouseClick(alvo, Qt::LeftButton, Qt::NoModifier, alvo->rect().center());
+}
+
+QString foto(QWidget* janela, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/screenshots");
+    QDir().mkpath(pasta);
+    const QString arq = pasta + QLatin1Char('/') + nome + QStringLiteral(".png");
+    QPixmap img = janela->grab();
+    QPainter p(&img);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == janela || !w->isVisible() || w->width() < 20)
+            continue;
+        QPoint onde = w->geometry().topLeft() - janela->geometry().topLeft();
+        // Keep a dialog whose place is unknown offscreen on the picture.
+        if (onde.x() < 0 || onde.y() < 0 || onde.x() + w->width() > img.width() || onde.y() + w->height() > img.height())
+            onde = QPoint(qMax(0, (img.width() - w->width()) / 2), qMax(0, (img.height() - w->height()) / 2));
+        p.drawPixmap(onde, w->grab());
+    }
+    p.end();
+    img.save(arq);
+    return arq;
+}
+
+QString programaSimulador()
+{
+    const QString env = qEnvironmentVariable("ORVIK_SIM_PROGRAM");
+    if (!env.isEmpty())
+        return env;
+    return QDir(qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath())).filePath(QStringLiteral("bin/orvik-central-sim"));
+}
+
+QString pastaFonte() { return qEnvironmentVariable("ORVIK_SOURCE_DIR", QStringLiteral(ORVIK_SOURCE_DIR_PADRAO)); }
+
+} // namespace estrada

@@ -1,0 +1,101 @@
+// The stage of the road test: a real orvik-cloud with the demo project, two
+// simulated centrals on loopback (the project's and a new one), the main
+// window offscreen, and the helpers a user's hands and eyes need: clicks at
+// a widget's place in its window, waits on the event loop, screenshots of the
+// window with its dialogs, the centrals' transcripts.
+#pragma once
+
+#include "common/CloudServerFixture.h"
+#include "model/Clock.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TMainEstrutura;
+
+namespace estrada {
+
+// Addresses of this test only: the PC side, the project's central, the new one.
+inline const QString kPC = QStringLiteral("127.0.0.180");
+inline const QString kCentralProjeto = QStringLiteral("127.0.0.181");
+inline const QString kCentralNova = QStringLiteral("127.0.0.182");
+inline const QString kMacProjeto = QStringLiteral("00-E2-E0-00-01-81");
+inline const QString kMacNova = QStringLiteral("00-E2-E0-00-01-82");
+// What the project's central reports when a module registers: a dimmer.
+inline constexpr int kDimmerModelo = 23;
+inline constexpr int kDimmerVersao = 2;
+inline constexpr int kDimmerMac = 1250;
+
+// Pauses run at once (and are recorded); time limits (10 s and more) run in
+// real time, so that a box waiting for the central's answer does not give up
+// before the answer can arrive.
+class TRelogioEstrada : public TClock {
+    Q_OBJECT
+public:
+    static constexpr int limiteMs = 10000;
+    using TClock::TClock;
+    qint64 nowMs() const override { return agora_; }
+    void after(int ms, QObject* ctx, std::function<void()> fn) override;
+    const QList<int>& pausas() const { return pausas_; }
+    void limparPausas() { pausas_.clear(); }
+
+private:
+    qint64 agora_ = 0;
+    QList<int> pausas_;
+};
+
+// One orvik-central-sim process with its transcript.
+class CentralSimulada {
+public:
+    ~CentralSimulada();
+    bool iniciar(const QString& endereco, const QString& mac, const QString& nome, const QStringList& extras,
+                 const QString& pasta, QString* erro);
+    void parar();
+    QList<QJsonObject> transcricao() const;
+    // TCP lines received, in order.
+    QStringList linhasTcp() const;
+    // UDP datagrams received, as lower-case hex ("0b 52 01 ...").
+    QStringList datagramasHex() const;
+    QStringList textosUdp() const;
+    int eventos(const QString& evento) const;
+
+private:
+    std::unique_ptr<QProcess> proc_;
+    QString arquivo_;
+};
+
+// Runs the event loop until cond holds or ms pass; answers cond().
+bool esperar(const std::function<bool()>& cond, int ms = 10000);
+// A left click in the middle of the widget, sent to its window at the
+// widget's place (the way the pointer does it).
+void clicar(QWidget* alvo);
+// The visible top-level widget of class T (a dialog), or nullptr.
+template <class T>
+T* visivel();
+// Saves the window with every visible dialog drawn over it at its place
+// under <build>/screenshots/<nome>.png; answers the path.
+QString foto(QWidget* janela, const QString& nome);
+
+QString programaSimulador();
+QString pastaFonte();
+
+} // namespace estrada
+
+#include <QApplication>
+
+template <class T>
+T* estrada::visivel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}

@@ -1,0 +1,409 @@
+// The road an installer walks, through the real window offscreen, against a
+// real orvik-cloud and two simulated centrals: log in; the known central is
+// marked and the new one added; open the central; register a dimmer; open the
+// IR blaster; add a remote control and a button; learn its code from the
+// central; save it; go on to Conclusão; send; "Concluído". The centrals'
+// transcripts and the service's database are checked at the end.
+#include "Estrada.h"
+
+#include "dialogs/confirmboxfrm.h"
+#include "dialogs/waitdevicesfrm.h"
+#include "ir/ui/confirmirlearng.h"
+#include "ir/ui/waitirlearning.h"
+#include "model/Configuracao.h"
+#include "widgets/GatewayPanels.h"
+#include "widgets/Image.h"
+#include "widgets/PanelIR.h"
+#include "widgets/PanelIcon.h"
+#include "wizard/MainEstrutura.h"
+#include "wizard/PaginaCentrais.h"
+#include "wizard/PaginaConclusao.h"
+#include "wizard/PaginaDispositivos.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace estrada;
+
+namespace {
+
+// The demo project, with the central's MAC made this test's own.
+QString projetoDoTeste(const QString& pasta)
+{
+    QFile f(pastaFonte() + QStringLiteral("/server/demo/projeto_demo.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject raiz = QJsonDocument::fromJson(f.readAll()).object();
+    QJsonArray centrais = raiz.value(QStringLiteral("centrais")).toArray();
+    QJsonObject c = centrais.at(0).toObject();
+    c.insert(QStringLiteral("mac"), kMacProjeto);
+    centrais.replace(0, c);
+    raiz.insert(QStringLiteral("centrais"), centrais);
+    const QString arq = pasta + QStringLiteral("/projeto_estrada.json");
+    QFile out(arq);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(QJsonDocument(raiz).toJson());
+    return arq;
+}
+
+template <class T>
+std::shared_ptr<T> achar(const QList<std::shared_ptr<T>>& lista, const std::function<bool(const T&)>& cond)
+{
+    for (const auto& r : lista)
+        if (r && cond(*r))
+            return r;
+    return nullptr;
+}
+
+class Estrada : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        pasta = new QTemporaryDir;
+        nuvem = new CloudServerFixture;
+        projeto = new CentralSimulada;
+        nova = new CentralSimulada;
+        CloudServerFixture::Opcoes o;
+        o.usuario = QStringLiteral("demo");
+        o.projetoJson = projetoDoTeste(pasta->path());
+        if (o.projetoJson.isEmpty()) {
+            erro = QStringLiteral("projeto de demonstração ilegível");
+            return;
+        }
+        if (!nuvem->iniciar(o)) {
+            erro = nuvem->erro() + QLatin1Char('\n') + nuvem->saida();
+            return;
+        }
+        // Keep the service's output flowing.
+        QObject::connect(nuvem->processo(), &QProcess::readyRead, nuvem->processo(),
+                         [] { nuvem->processo()->readAll(); });
+        // The project's central answers a module registration with a dimmer.
+        if (!projeto->iniciar(kCentralProjeto, kMacProjeto, QStringLiteral("Central Sala"),
+                              {QStringLiteral("--register-model"), QString::number(kDimmerModelo),
+                               QStringLiteral("--register-version"), QString::number(kDimmerVersao),
+                               QStringLiteral("--register-mac"), QString::number(kDimmerMac)},
+                              pasta->path(), &erro))
+            return;
+        if (!nova->iniciar(kCentralNova, kMacNova, QStringLiteral("Central Nova"), {}, pasta->path(), &erro))
+            return;
+        pronto = true;
+    }
+    static void TearDownTestSuite()
+    {
+        delete nova;
+        delete projeto;
+        delete nuvem;
+        delete pasta;
+        QSqlDatabase::removeDatabase(QStringLiteral("estrada"));
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pronto) << erro.toStdString();
+        relogio = std::make_unique<TRelogioEstrada>();
+        TClock::setInstance(relogio.get());
+        auto& cfg = TConfiguracao::current();
+        cfg.server = nuvem->base();
+        cfg.discoveryAddress = QStringLiteral("127.255.255.255");
+        cfg.bindAddress = kPC;
+        w = std::make_unique<TMainEstrutura>();
+        w->resize(TMainEstrutura::LarguraProjeto, TMainEstrutura::AlturaProjeto);
+        w->show();
+        ASSERT_TRUE(esperar([&] { return !w->TimerInicioLogin->isActive() && w->paginaAtual() == PaginaLogin; }));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        TClock::setInstance(nullptr);
+        TConfiguracao::current().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
+    }
+
+    // One value from the service's database.
+    static QVariant consulta(const QString& sql, const QVariantList& valores = {})
+    {
+        QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("estrada"))
+                              ? QSqlDatabase::database(QStringLiteral("estrada"))
+                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("estrada"));
+        if (!db.isOpen()) {
+            db.setDatabaseName(nuvem->banco());
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            db.open();
+        }
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const auto& v : valores)
+            q.addBindValue(v);
+        if (!q.exec() || !q.next())
+            return {};
+        return q.value(0);
+    }
+
+    bool livre() const { return !w->ocupado(); }
+    TImage* botao(const char* nome) const { return w->botao(QString::fromLatin1(nome)); }
+
+    static inline QTemporaryDir* pasta = nullptr;
+    static inline CloudServerFixture* nuvem = nullptr;
+    static inline CentralSimulada* projeto = nullptr;
+    static inline CentralSimulada* nova = nullptr;
+    static inline bool pronto = false;
+    static inline QString erro;
+
+    std::unique_ptr<TRelogioEstrada> relogio;
+    std::unique_ptr<TMainEstrutura> w;
+};
+
+TEST_F(Estrada, DoLoginAoEnvioConcluido)
+{
+    TSelecao& sel = w->sel();
+
+    // ---- Login -------------------------------------------------------------
+    QTest::keyClicks(w->EditUsuario, QStringLiteral("demo"));
+    QTest::keyClicks(w->EditSenha, nuvem->senha());
+    EXPECT_NE(w->EditSenha->echoMode(), QLineEdit::Normal) << "a senha aparece na tela";
+    foto(w.get(), QStringLiteral("e2e_01_login"));
+    clicar(w->BotaoLoginPanel);
+    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaCentrais && livre(); }, 30000))
+        << "página " << w->paginaAtual() << "; " << w->ultimaMensagem().toStdString();
+    ASSERT_TRUE(sel.current_bancodados);
+
+    // ---- Centrais: the known central marked, the new one added and saved ----
+    auto& lista = sel.current_bancodados->lcentrais;
+    auto porMac = [&](const QString& mac) {
+        return achar<Tcentral>(lista, [&](const Tcentral& c) { return c.mac == mac; });
+    };
+    ASSERT_TRUE(esperar(
+        [&] {
+            auto a = porMac(kMacProjeto), b = porMac(kMacNova);
+            return a && b && a->ativo && b->ativo && b->id > 0 && a->carousel_item && b->carousel_item &&
+                   w->paginaCentrais().respostasPendentes() == 0 && livre();
+        },
+        20000))
+        << "centrais no projeto: " << lista.size();
+    const auto central = porMac(kMacProjeto);
+    const auto centralNova = porMac(kMacNova);
+    EXPECT_EQ(central->IP, kCentralProjeto);
+    EXPECT_EQ(central->nome, QStringLiteral("Central Sala"));
+    EXPECT_EQ(centralNova->IP, kCentralNova);
+    EXPECT_EQ(centralNova->nome, QStringLiteral("Central Nova"));
+    EXPECT_EQ(lista.indexOf(centralNova), lista.size() - 1) << "a central nova entra no fim";
+    auto* painelCentral = qobject_cast<TPanelItem*>(central->carousel_item.data());
+    auto* painelNova = qobject_cast<TPanelItem*>(centralNova->carousel_item.data());
+    ASSERT_TRUE(painelCentral && painelNova);
+    EXPECT_TRUE(painelCentral->ImageBotaoValida->isVisible()) << "a central do projeto sem a marca";
+    EXPECT_TRUE(painelNova->ImageBotaoValida->isVisible()) << "a central nova sem a marca";
+    EXPECT_EQ(consulta(QStringLiteral("select count(*) from centrais where mac = ?"), {kMacNova}).toInt(), 1)
+        << "a central nova não foi salva no serviço";
+    foto(w.get(), QStringLiteral("e2e_02_centrais"));
+
+    // ---- Open the central ---------------------------------------------------
+    clicar(painelCentral->ImageIcone);
+    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaDispositivos && livre(); }, 30000))
+        << w->ultimaMensagem().toStdString();
+    ASSERT_EQ(sel.current_central, central);
+    const int dispositivosAntes = int(central->ldispositivos.size());
+    EXPECT_EQ(dispositivosAntes, 5);
+    EXPECT_EQ(w->paineis(PaginaDispositivos).size(), dispositivosAntes);
+    foto(w.get(), QStringLiteral("e2e_03_dispositivos"));
+
+    // ---- Register a dimmer --------------------------------------------------
+    bool caixaVista = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!caixaVista && visivel<Twaitdevices>()) {
+            caixaVista = true;
+            foto(w.get(), QStringLiteral("e2e_04_registrando"));
+        }
+    });
+    vigia.start(1);
+    clicar(botao("ImageToolDispositivosAdicionar"));
+    auto porMacDisp = [&](int mac) {
+        return achar<Tdispositivos>(central->ldispositivos, [&](const Tdispositivos& d) { return d.mac == mac; });
+    };
+    ASSERT_TRUE(esperar(
+        [&] {
+            auto d = porMacDisp(kDimmerMac);
+            return d && d->id > 0 && d->lcargas.size() == 4 && w->paginaDispositivos().registrosPendentes() == 0 &&
+                   !visivel<Twaitdevices>() && !w->TimerReconhecerDispositivos->isActive() && livre();
+        },
+        20000))
+        << w->ultimaMensagem().toStdString();
+    vigia.stop();
+    EXPECT_TRUE(caixaVista) << "a caixa de espera do dispositivo não apareceu";
+    const auto dimmer = porMacDisp(kDimmerMac);
+    EXPECT_EQ(dimmer->nome, QStringLiteral("Dimmer"));
+    EXPECT_EQ(dimmer->tipo, 3);
+    EXPECT_EQ(dimmer->versao, QStringLiteral("2"));
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(dimmer->lcargas[p]->canal, p + 1);
+        EXPECT_EQ(dimmer->lcargas[p]->nome, QStringLiteral("Carga %1").arg(p + 1));
+        EXPECT_GT(dimmer->lcargas[p]->id, 0);
+    }
+    EXPECT_EQ(int(central->ldispositivos.size()), dispositivosAntes + 1);
+    EXPECT_EQ(w->paineis(PaginaDispositivos).size(), dispositivosAntes + 1);
+    EXPECT_EQ(consulta(QStringLiteral("select count(*) from cargas where dispositivos_id = ?"), {dimmer->id}).toInt(), 4);
+    EXPECT_TRUE(projeto->textosUdp().contains(QStringLiteral("REGISTER DEVICE")));
+    foto(w.get(), QStringLiteral("e2e_05_dimmer"));
+
+    // ---- Open the IR blaster ------------------------------------------------
+    const auto dispIav =
+        achar<Tdispositivos>(central->ldispositivos, [](const Tdispositivos& d) { return d.tipo == 4; });
+    ASSERT_TRUE(dispIav && dispIav->carousel_item);
+    clicar(qobject_cast<TPanelItem*>(dispIav->carousel_item.data())->ImageIcone);
+    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaControles && livre(); }));
+    ASSERT_TRUE(sel.current_iav);
+    const auto iav = sel.current_iav;
+    EXPECT_EQ(iav->mac, dispIav->mac);
+    const int canaisAntes = int(iav->liavscanais.size());
+    EXPECT_EQ(w->paineis(PaginaControles).size(), canaisAntes);
+
+    // ---- Add a remote control and open it -------------------------------------
+    clicar(botao("ImageToolControlesAdicionar"));
+    ASSERT_TRUE(esperar([&] {
+        return int(iav->liavscanais.size()) == canaisAntes + 1 && iav->liavscanais.last()->id > 0 &&
+               iav->liavscanais.last()->carousel_item && livre();
+    }));
+    const auto canal = iav->liavscanais.last();
+    EXPECT_EQ(canal->nome, QStringLiteral("Canal de ") + iav->nome);
+    EXPECT_EQ(canal->numero, canaisAntes);
+    foto(w.get(), QStringLiteral("e2e_06_controles"));
+    clicar(qobject_cast<TPanelItem*>(canal->carousel_item.data())->ImageIcone);
+    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaIRs && livre(); }));
+    EXPECT_EQ(sel.current_canal, canal);
+    EXPECT_EQ(w->TextNameControle->text(), canal->nome);
+
+    // ---- Add a button --------------------------------------------------------
+    clicar(botao("ImageToolIRsAdicionar"));
+    ASSERT_TRUE(esperar([&] {
+        return canal->liavsirs.size() == 1 && canal->liavsirs[0]->id > 0 && canal->liavsirs[0]->carousel_item && livre();
+    }));
+    const auto ir = canal->liavsirs[0];
+    EXPECT_EQ(ir->nome, QStringLiteral("Botão de ") + canal->nome);
+    // The demo blaster's buttons hold keys 1 to 3: the new one takes the lowest free key.
+    EXPECT_EQ(ir->key, 4);
+    EXPECT_TRUE(ir->codigo.isEmpty());
+    foto(w.get(), QStringLiteral("e2e_07_botao"));
+
+    // ---- Learn its code from the central ---------------------------------------
+    auto* painelIr = qobject_cast<TPanelIR*>(ir->carousel_item.data());
+    ASSERT_TRUE(painelIr);
+    bool esperaVista = false;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!esperaVista && visivel<Twaitirlearning>()) {
+            esperaVista = true;
+            foto(w.get(), QStringLiteral("e2e_08_aprendendo"));
+        }
+    });
+    vigia.start(1);
+    clicar(painelIr->ImageBotaoAprender);
+    ASSERT_TRUE(esperar([&] { return visivel<Tconfirmirlearng>() != nullptr; }, 20000))
+        << "a confirmação do código aprendido não apareceu; " << w->ultimaMensagem().toStdString();
+    vigia.stop();
+    EXPECT_TRUE(projeto->textosUdp().contains(QStringLiteral("CAPTURE IR")));
+    EXPECT_FALSE(ir->codigo.isEmpty());
+    EXPECT_TRUE(ir->codigo.startsWith(QStringLiteral("0000 "))) << ir->codigo.toStdString();
+    auto* confirmacao = visivel<Tconfirmirlearng>();
+    EXPECT_EQ(confirmacao->TextMSG->text(),
+              QStringLiteral("Deseja utilizar a função para o botão ") + ir->nome + QStringLiteral(" configurado?"));
+    foto(w.get(), QStringLiteral("e2e_09_aprendido"));
+
+    // ---- Save it: sent in chunks, stored under its key, the central's status shown
+    // Store frame: 0B 52, key, blaster address low and high byte.
+    const QString gravar = QStringLiteral("0b 52 %1 %2 %3")
+                               .arg(ir->key, 2, 16, QLatin1Char('0'))
+                               .arg(iav->mac % 256, 2, 16, QLatin1Char('0'))
+                               .arg(iav->mac / 256, 2, 16, QLatin1Char('0'));
+    clicar(confirmacao->ButtonSim);
+    ASSERT_TRUE(esperar([&] {
+        return projeto->datagramasHex().contains(gravar) && !confirmacao->TextResposta->text().isEmpty();
+    }, 20000)) << "quadro de gravação " << gravar.toStdString() << " não chegou à central";
+    EXPECT_EQ(confirmacao->TextResposta->text(), QStringLiteral("OK"));
+    foto(w.get(), QStringLiteral("e2e_10_salvo"));
+    clicar(confirmacao->ButtonNao);
+    ASSERT_TRUE(esperar([&] { return !visivel<Tconfirmirlearng>() && livre(); }));
+
+    // ---- On to Conclusão (the buttons are saved on the way) --------------------
+    clicar(botao("ImageToolIRsAvancar"));
+    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaCameras && livre(); }));
+    ASSERT_TRUE(esperar([&] {
+        return consulta(QStringLiteral("select codigo from iavs_irs where id = ?"), {ir->id}).toString() == ir->codigo;
+    })) << "o código aprendido não foi salvo no serviço";
+    clicar(botao("ImageToolCameraAvancar"));
+    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaConfiguracoes && livre(); }));
+    clicar(botao("ImageToolConfiguracaoAvancar"));
+    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaConclusao && livre(); }));
+    foto(w.get(), QStringLiteral("e2e_11_conclusao"));
+
+    // ---- Send -------------------------------------------------------------------
+    const int conexoesAntes = projeto->eventos(QStringLiteral("tcp-connected"));
+    relogio->limparPausas();
+    clicar(botao("Image41"));
+    ASSERT_TRUE(esperar([&] { return visivel<Tconfirmbox>() != nullptr; }));
+    auto* pergunta = visivel<Tconfirmbox>();
+    EXPECT_EQ(pergunta->TextMSG->text(), QStringLiteral("Deseja iniciar o processo de envio das configurações?"));
+    foto(w.get(), QStringLiteral("e2e_12_pergunta"));
+    clicar(pergunta->ButtonSim);
+    ASSERT_TRUE(esperar([&] { return w->TextEnvioGeral->text() == QStringLiteral("Concluído") && livre(); }, 60000))
+        << "ficou em: " << w->TextEnvioGeral->text().toStdString() << "; " << w->ultimaMensagem().toStdString();
+    foto(w.get(), QStringLiteral("e2e_13_concluido"));
+
+    // ---- What the central received -------------------------------------------------
+    ASSERT_TRUE(esperar([&] { return projeto->eventos(QStringLiteral("tcp-closed")) >= 2; }));
+    const QStringList linhas = projeto->linhasTcp();
+    auto primeira = [&](const QString& inicio, int de = 0) {
+        for (int i = de; i < linhas.size(); ++i)
+            if (linhas[i].startsWith(inicio))
+                return i;
+        return -1;
+    };
+    const int del = primeira(QStringLiteral("DELETE OUTPUTCONFIG"));
+    const int saidaDimmer = primeira(QStringLiteral("CONFIG OUTPUT: MAC%%1").arg(kDimmerMac));
+    const int cenasApagadas = primeira(QStringLiteral("DELETE ALL CENAS"));
+    const int sessao1 = primeira(QStringLiteral("EXITCONFIG"), qMax(0, cenasApagadas));
+    const int cenas = primeira(QStringLiteral("CENA%"), qMax(0, sessao1));
+    const int salvar = primeira(QStringLiteral("SAVECONFIG2FLASH"));
+    ASSERT_GE(del, 0) << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(saidaDimmer, del) << "a saída do dimmer registrado não foi enviada";
+    EXPECT_GT(cenasApagadas, saidaDimmer);
+    EXPECT_GT(sessao1, cenasApagadas) << "sem a reconexão antes das cenas";
+    EXPECT_GT(cenas, sessao1);
+    EXPECT_GT(salvar, cenas);
+    EXPECT_EQ(linhas.last(), QStringLiteral("EXITCONFIG"));
+    EXPECT_EQ(projeto->eventos(QStringLiteral("tcp-connected")) - conexoesAntes, 2)
+        << "a configuração vai em duas conexões";
+    EXPECT_GE(projeto->textosUdp().count(QStringLiteral("GET CONFIG DATA TCP")), 2);
+    // The pauses were asked for (and ran at once): the one before the reconnection among them.
+    EXPECT_TRUE(relogio->pausas().contains(5000));
+    // The other central took no part.
+    EXPECT_TRUE(nova->linhasTcp().isEmpty());
+    EXPECT_EQ(nova->eventos(QStringLiteral("tcp-connected")), 0);
+    EXPECT_FALSE(nova->textosUdp().contains(QStringLiteral("REGISTER DEVICE")));
+    EXPECT_FALSE(nova->textosUdp().contains(QStringLiteral("CAPTURE IR")));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Loopback only: discovery to 127.255.255.255, the service on 127.0.0.1.
+    qputenv("ORVIK_DISCOVERY_ADDRESS", "127.255.255.255");
+    qputenv("ORVIK_BIND_ADDRESS", kPC.toLatin1());
+    qputenv("ORVIK_SERVER", "http://127.0.0.1:9");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,43 @@
+#include "Apoio.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+namespace apoio {
+
+bool esperar(const std::function<bool()>& cond, int ms)
+{
+    QDeadlineTimer fim(ms);
+    while (!cond()) {
+        if (fim.hasExpired())
+            return cond();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+void girar(int ms)
+{
+    esperar([] { return false; }, ms);
+}
+
+QString buildDir()
+{
+    const QString b = qEnvironmentVariable("ORVIK_BUILD_DIR");
+    return b.isEmpty() ? QDir::currentPath() : b;
+}
+
+QString salvarTela(QWidget* w, const QString& nome)
+{
+    const QString dir = buildDir() + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    const QString caminho = dir + QLatin1Char('/') + nome + QStringLiteral(".png");
+    w->grab().save(caminho);
+    return caminho;
+}
+
+} // namespace apoio

@@ -1,0 +1,229 @@
+#include "Bancada.h"
+
+#include "cloud/Sessao.h"
+#include "widgets/GatewayPanels.h"
+#include "widgets/Image.h"
+#include "wizard/MainEstrutura.h"
+#include "wizard/PaginaCentrais.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace paginas {
+
+void RelogioRapido::after(int ms, QObject* ctx, std::function<void()> fn)
+{
+    if (ms >= longo) {
+        longos_.append(Longo{QPointer<QObject>(ctx), ctx != nullptr, std::move(fn)});
+        return;
+    }
+    QTimer::singleShot(std::max(0, ms / divisor), ctx ? ctx : this, std::move(fn));
+}
+
+void RelogioRapido::dispararLongos()
+{
+    const auto lista = std::exchange(longos_, {});
+    for (const auto& l : lista)
+        if (!l.temCtx || l.ctx)
+            l.fn();
+}
+
+bool esperar(const std::function<bool()>& cond, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms)
+            return cond();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+void girar(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(2);
+    }
+}
+
+void clicar(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+QString salvarTela(QWidget* w, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/screenshots");
+    QDir().mkpath(pasta);
+    const QString arq = pasta + QStringLiteral("/pages_") + nome + QStringLiteral(".png");
+    w->grab().save(arq);
+    return arq;
+}
+
+QJsonObject obj(std::initializer_list<QPair<QString, QJsonValue>> kv)
+{
+    QJsonObject j;
+    for (const auto& p : kv)
+        j.insert(p.first, p.second);
+    return j;
+}
+
+Bancada::Bancada() = default;
+
+Bancada::~Bancada()
+{
+    w.reset();
+    for (auto& s : sims)
+        s->parar();
+}
+
+QString Bancada::iniciarNuvem(const QJsonArray& centrais)
+{
+    const QString arquivo = dir.filePath(QStringLiteral("projeto.json"));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write the seed");
+    const QJsonObject projeto = obj({{"usuario", obj({{"nome", "instalador"}, {"email", "i@exemplo.com.br"},
+                                                      {"nomecadastro", "Instalador"}})},
+                                     {"centrais", centrais}});
+    f.write(QJsonDocument(projeto).toJson());
+    f.close();
+    CloudServerFixture::Opcoes op;
+    op.usuario = QStringLiteral("instalador");
+    op.senha = QStringLiteral("s3nha-Forte!");
+    op.projetoJson = arquivo;
+    if (!cloud.iniciar(op))
+        return cloud.erro();
+    return {};
+}
+
+std::shared_ptr<SimProcess> Bancada::iniciarSim(const QString& endereco, const QString& mac, const QString& nome,
+                                                const QStringList& extras)
+{
+    const QString transcript = dir.filePath(QStringLiteral("sim_%1_%2.jsonl").arg(endereco).arg(sims.size()));
+    auto s = std::make_shared<SimProcess>(QStringList{QStringLiteral("--address"), endereco, QStringLiteral("--mac"), mac,
+                                                      QStringLiteral("--name"), nome, QStringLiteral("--version"),
+                                                      QStringLiteral("3.2.1"), QStringLiteral("--queue-requests")}
+                                              + extras,
+                                          transcript);
+    if (!s->pronto()) {
+        ADD_FAILURE() << "orvik-central-sim did not start: " << s->saida().toStdString();
+        return nullptr;
+    }
+    sims.append(s);
+    return s;
+}
+
+bool Bancada::entrar()
+{
+    w = std::make_unique<TMainEstrutura>();
+    w->sessao().rio().setServer(cloud.base());
+    w->resize(1100, 780);
+    w->show();
+    if (!esperar([this] { return !w->TimerInicioLogin->isActive() && w->paginaAtual() == PaginaLogin; }))
+        return false;
+    w->EditUsuario->setText(cloud.usuario());
+    w->EditSenha->setText(cloud.senha());
+    clicar(w->BotaoLoginPanel);
+    if (!esperar([this] { return w->paginaAtual() == PaginaCentrais && !w->ocupado(); }, 20000))
+        return false;
+    // The first discovery starts one second after the login.
+    if (!esperar([this] { return !w->TimerReconhecerCentrais->isActive(); }, 5000))
+        return false;
+    return ocioso();
+}
+
+bool Bancada::ocioso(int ms)
+{
+    girar(200);
+    return esperar([this] { return !w->ocupado() && w->paginaCentrais().respostasPendentes() == 0; }, ms);
+}
+
+std::shared_ptr<Tcentral> Bancada::central(const QString& mac) const
+{
+    auto banco = w->sel().current_bancodados;
+    if (!banco)
+        return nullptr;
+    const int i = banco->lcentrais.getIndexByMac(mac);
+    return i < 0 ? nullptr : banco->lcentrais.at(i);
+}
+
+bool Bancada::abrir(const std::shared_ptr<TIdObject>& rec, QPointer<QObject> tile)
+{
+    auto* p = qobject_cast<TPanelItem*>(tile.data());
+    if (!rec || !p || !p->ImageIcone)
+        return false;
+    clicar(p->ImageIcone);
+    return true;
+}
+
+bool Bancada::selecionar(const QString& mac)
+{
+    auto c = central(mac);
+    if (!c || !abrir(c, c->carousel_item))
+        return false;
+    return esperar([this] { return w->paginaAtual() == PaginaDispositivos && !w->ocupado(); }, 20000);
+}
+
+namespace {
+template <class T>
+T aguardar(QCoro::Task<T> tarefa, bool* pronto)
+{
+    std::optional<T> r;
+    [](QCoro::Task<T> t, std::optional<T>* out, bool* fim) -> QCoro::Task<> {
+        try {
+            *out = co_await t;
+        } catch (...) {
+        }
+        *fim = true;
+    }(std::move(tarefa), &r, pronto);
+    esperar([pronto] { return *pronto; }, 30000);
+    return r.value_or(T{});
+}
+} // namespace
+
+std::unique_ptr<TSessao> Bancada::sessaoNova(bool carregarTudo)
+{
+    auto s = std::make_unique<TSessao>();
+    s->rio().setServer(cloud.base());
+    bool fim = false;
+    if (!aguardar(s->send_login(cloud.usuario(), cloud.senha()), &fim))
+        return nullptr;
+    if (carregarTudo && s->sel.current_bancodados) {
+        for (const auto& c : s->sel.current_bancodados->lcentrais) {
+            bool fim2 = false;
+            [](TSessao* ss, std::shared_ptr<Tcentral> c, bool* f) -> QCoro::Task<> {
+                try {
+                    co_await ss->carregarCentral(c, true);
+                } catch (...) {
+                }
+                *f = true;
+            }(s.get(), c, &fim2);
+            esperar([&fim2] { return fim2; }, 30000);
+        }
+    }
+    return s;
+}
+
+std::shared_ptr<Tcentral> centralPorMac(TSessao& s, const QString& mac)
+{
+    auto banco = s.sel.current_bancodados;
+    if (!banco)
+        return nullptr;
+    const int i = banco->lcentrais.getIndexByMac(mac);
+    return i < 0 ? nullptr : banco->lcentrais.at(i);
+}
+
+} // namespace paginas

@@ -1,0 +1,134 @@
+// The Conclusão page against orvik-cloud and a simulated central: a full push
+// reaches "Concluído" with the central's transcript as expected, a "no"
+// sends nothing, a reload error is shown and sends nothing; the devices
+// page's outputs push sends only the outputs.
+#include "Projetos.h"
+
+#include "cloud/Sessao.h"
+#include "dialogs/confirmboxfrm.h"
+#include "push/EnvioConfiguracao.h"
+#include "widgets/Image.h"
+#include "wizard/MainEstrutura.h"
+#include "wizard/PaginaConclusao.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+using namespace paginas;
+
+namespace {
+
+class Conclusao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(b.iniciarNuvem(projetoEnvio()), QString());
+        ASSERT_TRUE(b.iniciarSim(ipSala, macSala, QStringLiteral("Central Sala")));
+        ASSERT_TRUE(b.entrar());
+        ASSERT_TRUE(esperar([&] { return b.central(macSala) && b.central(macSala)->IP == ipSala; }));
+        ASSERT_TRUE(b.selecionar(macSala));
+        b.w->goToConcluir();
+    }
+
+    // Presses the send picture and answers the question.
+    void enviar(int resposta)
+    {
+        clicar(b.w->botao(QStringLiteral("Image41")));
+        ASSERT_TRUE(esperar([] { return confirmbox()->isVisible(); }, 3000));
+        EXPECT_EQ(confirmbox()->TextMSG->text(), TPaginaConclusao::textoPergunta);
+        EXPECT_EQ(confirmbox()->TextTitulo->text(), QStringLiteral("Orvik"));
+        if (resposta == mrYes)
+            confirmbox()->ButtonSimClick();
+        else if (resposta == mrNo)
+            confirmbox()->ButtonNaoClick();
+        else
+            b.relogio.dispararLongos(); // 20 s without an answer
+    }
+
+    int pedidosDeConexao() const { return int(b.sims.first()->textosUDP().count(QStringLiteral("GET CONFIG DATA TCP"))); }
+
+    Bancada b;
+};
+
+TEST_F(Conclusao, EnvioCompletoChegaAConcluidoComATranscricaoEsperada)
+{
+    QStringList textos;
+    QObject::connect(&b.w->paginaConclusao().envio(), &TEnvioConfiguracao::TextoGeral,
+                     [&](const QString& t) { textos << t; });
+    enviar(mrYes);
+    ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído"); }, 60000))
+        << b.w->TextEnvioGeral->text().toStdString();
+    EXPECT_EQ(textos.first(), QStringLiteral("Aguardando Conexão"));
+    for (const char* t : {"Preparando Dispositivos", "Configurando Dispositivos", "Preparando Medições", "Preparando Solvane",
+                          "Preparando Interface de Acesso", "Preparando Agendamento de Cenas", "Definindo Keypads",
+                          "Configurando Keypads", "Preparando Cenas", "Aguardando Reconexão", "Definindo Cenas",
+                          "Salvando Configurações", "Concluindo", "Concluído"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    auto* barra = b.w->paginaConclusao().ProgressEnvio;
+    EXPECT_TRUE(barra->isVisible());
+    EXPECT_EQ(barra->value(), barra->maximum());
+    EXPECT_EQ(barra->maximum(), 10);
+    EXPECT_TRUE(b.w->paginaConclusao().TextTempoEnvio->text().startsWith(QStringLiteral("Envio concluído em")));
+    salvarTela(b.w.get(), QStringLiteral("conclusao"));
+
+    // Two sessions on the central (the second after the forced reconnection),
+    // then the later connection that stage 9's request leads to.
+    const QStringList primeira{"DELETE OUTPUTCONFIG", "CONFIG OUTPUT: MAC%1201 ID%3 QTDCHAN%2", "DELETE MEASURECONFIG",
+                               "DELETE TASKCONFIG", "DELETE INPUTCONFIG", "DELETE ALL CENAS", "EXITCONFIG"};
+    const QStringList segunda{"SAVECONFIG2FLASH", "EXITCONFIG"};
+    ASSERT_TRUE(esperar([&] { return b.sims.first()->linhasTCP().size() >= primeira.size() + 2 * segunda.size(); }, 10000));
+    const QStringList linhas = b.sims.first()->linhasTCP();
+    EXPECT_EQ(linhas.mid(0, primeira.size()), primeira);
+    EXPECT_EQ(linhas.mid(primeira.size()), segunda + segunda);
+    // UDP: the requests at the start, after stage 8 and in stage 9, and the clock frame.
+    EXPECT_EQ(pedidosDeConexao(), 3);
+    int relogio = 0;
+    for (const auto& r : b.sims.first()->registros())
+        if (r.value("kind").toString() == QLatin1String("udp") && r.value("hex").toString().startsWith(QLatin1String("0b ")))
+            ++relogio;
+    EXPECT_GE(relogio, 1);
+    EXPECT_EQ(b.w->ultimaMensagem(), QString());
+}
+
+TEST_F(Conclusao, NaoOuSemRespostaNaoEnviaNada)
+{
+    for (int resposta : {int(mrNo), int(mrCancel)}) {
+        SCOPED_TRACE(resposta);
+        enviar(resposta);
+        ASSERT_TRUE(esperar([&] { return !b.w->ocupado(); }));
+        girar(300);
+        EXPECT_EQ(pedidosDeConexao(), 0);
+        EXPECT_EQ(b.central(macSala)->step, 0);
+        EXPECT_EQ(b.w->TextEnvioGeral->text(), QString());
+        EXPECT_FALSE(b.w->esperaVisivel());
+    }
+}
+
+TEST_F(Conclusao, ErroNaRecargaFechaAEsperaMostraOErroENaoEnvia)
+{
+    b.cloud.parar();
+    enviar(mrYes);
+    ASSERT_TRUE(esperar([&] { return !b.w->ocupado(); }, 30000));
+    EXPECT_FALSE(b.w->esperaVisivel());
+    EXPECT_FALSE(b.w->ultimaMensagem().isEmpty());
+    girar(300);
+    EXPECT_EQ(pedidosDeConexao(), 0);
+    EXPECT_EQ(b.central(macSala)->step, 0);
+}
+
+TEST_F(Conclusao, SalvarDispositivosEnviaSoAsSaidas)
+{
+    b.w->goToDispositivo();
+    clicar(b.w->botao(QStringLiteral("ImageToolDispositivosSalvar")));
+    ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído"); }, 30000));
+    ASSERT_TRUE(esperar([&] { return b.sims.first()->linhasTCP().size() >= 3; }));
+    girar(300);
+    EXPECT_EQ(b.sims.first()->linhasTCP().mid(0, 3),
+              (QStringList{"DELETE OUTPUTCONFIG", "CONFIG OUTPUT: MAC%1201 ID%3 QTDCHAN%2", "EXITCONFIG"}));
+    EXPECT_EQ(b.central(macSala)->objetivo, 1);
+    EXPECT_EQ(b.w->paginaAtual(), PaginaDispositivos);
+}
+
+} // namespace

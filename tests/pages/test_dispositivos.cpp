@@ -1,0 +1,246 @@
+// Devices page against orvik-cloud and a simulated central: registration of
+// each kind of model (records in memory and on the service), a repeated or
+// unknown report, a failed save, opening a device and deleting one.
+#include "Projetos.h"
+
+#include "cloud/Sessao.h"
+#include "dialogs/waitdevicesfrm.h"
+#include "widgets/GatewayPanels.h"
+#include "widgets/Image.h"
+#include "wizard/MainEstrutura.h"
+#include "wizard/PaginaDispositivos.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace paginas;
+
+namespace {
+
+QStringList nomesDosPaineis(TMainEstrutura& w, int pagina)
+{
+    QStringList nomes;
+    for (QWidget* p : w.paineis(pagina))
+        nomes << qobject_cast<TPanelItem*>(p)->Text();
+    return nomes;
+}
+
+class Dispositivos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(b.iniciarNuvem(projetoSala()), QString());
+        ASSERT_TRUE(b.iniciarSim(ipSala, macSala, QStringLiteral("Central Sala")));
+        ASSERT_TRUE(b.entrar());
+        ASSERT_TRUE(esperar([&] { return b.central(macSala) && b.central(macSala)->IP == ipSala; }));
+        ASSERT_TRUE(b.selecionar(macSala));
+    }
+
+    // The simulator answers the next "REGISTER DEVICE" with this device;
+    // the add button is pressed and the report handled.
+    bool registrar(int modelo, int versao, int mac)
+    {
+        b.sims.first()->parar();
+        b.sims.removeFirst();
+        if (!b.iniciarSim(ipSala, macSala, QStringLiteral("Central Sala"),
+                          {QStringLiteral("--register-model"), QString::number(modelo), QStringLiteral("--register-version"),
+                           QString::number(versao), QStringLiteral("--register-mac"), QString::number(mac)}))
+            return false;
+        QSignalSpy feitos(&b.w->paginaDispositivos(), &TPaginaDispositivos::dispositivoProcessado);
+        clicar(b.w->botao(QStringLiteral("ImageToolDispositivosAdicionar")));
+        if (!esperar([&] { return feitos.size() == 1 && !b.w->ocupado(); }, 15000))
+            return false;
+        resultado = feitos.first().first().value<TCadastroDispositivo>();
+        return !waitdevices()->isVisible();
+    }
+
+    Bancada b;
+    TCadastroDispositivo resultado;
+};
+
+TEST_F(Dispositivos, CadaModeloDaOsSeusRegistrosNaMemoriaENaNuvem)
+{
+    auto sala = b.central(macSala);
+    const int iavsAntes = sala->liavs.Count();
+
+    // Dimmer of the worked example: the device and its four loads.
+    ASSERT_TRUE(registrar(23, 2, 1201));
+    ASSERT_TRUE(resultado.salvo);
+    ASSERT_TRUE(resultado.dispositivo);
+    auto d = resultado.dispositivo;
+    EXPECT_GT(d->id, 0);
+    EXPECT_EQ(d->nome, QStringLiteral("Dimmer"));
+    EXPECT_EQ(d->tipo, 3);
+    EXPECT_EQ(d->versao, QStringLiteral("2"));
+    EXPECT_EQ(d->mac, 1201);
+    EXPECT_EQ(d->icones_id, 7);
+    ASSERT_EQ(d->lcargas.Count(), 4);
+    for (int p = 1; p <= 4; ++p) {
+        const auto& c = d->lcargas.at(p - 1);
+        EXPECT_EQ(c->nome, QStringLiteral("Carga %1").arg(p));
+        EXPECT_EQ(c->canal, p);
+        EXPECT_EQ(c->tipo, 2);
+        EXPECT_EQ(c->icones_id, 15);
+        EXPECT_EQ(c->mac, 1201);
+        EXPECT_EQ(c->dispositivos_id, d->id);
+        EXPECT_GT(c->id, 0);
+    }
+    EXPECT_FALSE(resultado.iav);
+    EXPECT_FALSE(resultado.keypad);
+    EXPECT_EQ(sala->ldispositivos.last(), d);
+
+    // IR blaster: a device linked to a new blaster, no loads.
+    ASSERT_TRUE(registrar(4, 1, 1320));
+    ASSERT_TRUE(resultado.iav && resultado.dispositivo);
+    EXPECT_EQ(resultado.dispositivo->iav_filho.get(), resultado.iav.get());
+    EXPECT_EQ(resultado.iav->dispositivo_pai.get(), resultado.dispositivo.get());
+    EXPECT_EQ(resultado.iav->mac, 1320);
+    EXPECT_EQ(resultado.iav->modelo, 4);
+    EXPECT_EQ(resultado.iav->nome, QStringLiteral("IR Blaster"));
+    EXPECT_EQ(resultado.dispositivo->tipo, 4);
+    EXPECT_EQ(resultado.dispositivo->lcargas.Count(), 0);
+    EXPECT_EQ(sala->liavs.Count(), iavsAntes + 1);
+
+    // Keypad of six keys: keys 22 ... 72, no device.
+    const int dispositivos = sala->ldispositivos.Count();
+    const QStringList carrossel = nomesDosPaineis(*b.w, PaginaDispositivos);
+    ASSERT_TRUE(registrar(5, 1, 2001));
+    ASSERT_TRUE(resultado.keypad);
+    EXPECT_FALSE(resultado.dispositivo);
+    EXPECT_EQ(resultado.keypad->tipo, 5);
+    EXPECT_EQ(resultado.keypad->entradas, 6);
+    EXPECT_EQ(resultado.keypad->mac, 2001);
+    QList<int> teclas;
+    for (const auto& k : resultado.keypad->lkeypadkeys) {
+        teclas << k->key;
+        EXPECT_EQ(k->tipo, 5);
+        EXPECT_EQ(k->keypad_id, resultado.keypad->id);
+    }
+    EXPECT_EQ(teclas, (QList<int>{22, 32, 42, 52, 62, 72}));
+    EXPECT_EQ(sala->ldispositivos.Count(), dispositivos);
+    esperar([&] { return !b.w->TimerReconhecerDispositivos->isActive(); }, 3000);
+    EXPECT_EQ(nomesDosPaineis(*b.w, PaginaDispositivos), carrossel);
+
+    // Access interface: ten passwords in order, type 12.
+    ASSERT_TRUE(registrar(12, 1, 2100));
+    ASSERT_TRUE(resultado.keypad);
+    EXPECT_EQ(resultado.keypad->tipo, 12);
+    ASSERT_EQ(resultado.keypad->lsenhakeys.Count(), 10);
+    for (int p = 1; p <= 10; ++p) {
+        EXPECT_EQ(resultado.keypad->lsenhakeys.at(p - 1)->ordem, p);
+        EXPECT_EQ(resultado.keypad->lsenhakeys.at(p - 1)->tipo, 12);
+    }
+    EXPECT_TRUE(resultado.keypad->lkeypadkeys.isEmpty());
+    EXPECT_EQ(b.w->ultimaMensagem(), QString());
+    b.w->goToDispositivo();
+    salvarTela(b.w.get(), QStringLiteral("dispositivos_cadastrados"));
+
+    // On the service, as created.
+    auto s = b.sessaoNova();
+    ASSERT_TRUE(s);
+    auto guardada = centralPorMac(*s, macSala);
+    ASSERT_TRUE(guardada);
+    const int iDimmer = guardada->ldispositivos.getIndexByMac(1201);
+    ASSERT_GE(iDimmer, 0);
+    QStringList cargas;
+    for (const auto& c : guardada->ldispositivos.at(iDimmer)->lcargas)
+        cargas << QStringLiteral("%1/%2/%3/%4").arg(c->nome).arg(c->canal).arg(c->tipo).arg(c->icones_id);
+    EXPECT_EQ(cargas, (QStringList{"Carga 1/1/2/15", "Carga 2/2/2/15", "Carga 3/3/2/15", "Carga 4/4/2/15"}));
+    const int iIR = guardada->ldispositivos.getIndexByMac(1320);
+    ASSERT_GE(iIR, 0);
+    EXPECT_TRUE(guardada->ldispositivos.at(iIR)->lcargas.isEmpty());
+    EXPECT_GE(guardada->liavs.getIndexByMac(1320), 0);
+    QList<int> keypads;
+    for (const auto& k : guardada->lkeypads)
+        keypads << k->mac * 100 + k->lkeypadkeys.Count() + k->lsenhakeys.Count();
+    EXPECT_TRUE(keypads.contains(2001 * 100 + 6));
+    EXPECT_TRUE(keypads.contains(2100 * 100 + 10));
+}
+
+TEST_F(Dispositivos, RelatoRepetidoOuModeloDesconhecidoNaoCriaNada)
+{
+    auto sala = b.central(macSala);
+    struct Caso {
+        const char* nome;
+        int modelo, versao, mac;
+    };
+    for (const Caso& c : {Caso{"endereço já na central", 23, 2, 1200}, Caso{"modelo fora do catálogo", 99, 1, 1700},
+                          Caso{"versão fora do catálogo", 23, 7, 1701}}) {
+        SCOPED_TRACE(c.nome);
+        const int dispositivos = sala->ldispositivos.Count();
+        const int keypads = sala->lkeypads.Count();
+        ASSERT_TRUE(registrar(c.modelo, c.versao, c.mac));
+        EXPECT_TRUE(resultado.salvo);
+        EXPECT_FALSE(resultado.dispositivo || resultado.iav || resultado.keypad);
+        EXPECT_EQ(sala->ldispositivos.Count(), dispositivos);
+        EXPECT_EQ(sala->lkeypads.Count(), keypads);
+        EXPECT_FALSE(b.w->esperaVisivel());
+    }
+}
+
+TEST_F(Dispositivos, FalhaAoSalvarAvisaENaoDeixaCadastroPelaMetade)
+{
+    auto sala = b.central(macSala);
+    const int dispositivos = sala->ldispositivos.Count();
+    b.cloud.parar();
+    ASSERT_TRUE(registrar(23, 2, 1201));
+    EXPECT_FALSE(resultado.salvo);
+    EXPECT_EQ(sala->ldispositivos.Count(), dispositivos);
+    EXPECT_EQ(sala->ldispositivos.getIndexByMac(1201), -1);
+    EXPECT_TRUE(b.w->ultimaMensagem().startsWith(TPaginaDispositivos::textoFalhaCadastro)) << b.w->ultimaMensagem().toStdString();
+    EXPECT_FALSE(b.w->esperaVisivel());
+}
+
+TEST_F(Dispositivos, AbrirUmDispositivoLevaASuaPagina)
+{
+    auto sala = b.central(macSala);
+    struct Caso {
+        int mac;
+        int pagina;
+        bool mensagem;
+    };
+    for (const Caso& c : {Caso{1300, PaginaControles, false}, Caso{1310, PaginaDispositivos, true},
+                          Caso{1200, PaginaDispositivos, false}, Caso{1600, PaginaCortinas, false}}) {
+        SCOPED_TRACE(c.mac);
+        b.w->goToDispositivo();
+        if (b.w->caixaMensagem())
+            b.w->caixaMensagem()->close();
+        girar(50);
+        auto d = sala->ldispositivos.at(sala->ldispositivos.getIndexByMac(c.mac));
+        b.w->paginaDispositivos().ScrollBoxDispositivosItensOnClick(nullptr, d);
+        EXPECT_EQ(b.w->paginaAtual(), c.pagina);
+        EXPECT_EQ(b.w->sel().current_dispositivo, d);
+        EXPECT_EQ(b.w->ultimaMensagem() == TPaginaDispositivos::textoSemIAV, c.mensagem);
+        if (c.pagina == PaginaControles) {
+            EXPECT_EQ(b.w->sel().current_iav->mac, 1300);
+            EXPECT_EQ(nomesDosPaineis(*b.w, PaginaControles), QStringList{"Televisão"});
+        }
+        if (!c.mensagem && b.w->caixaMensagem())
+            b.w->caixaMensagem()->close();
+    }
+}
+
+TEST_F(Dispositivos, ApagarOIRBlasterApagaTambemOBlasterNaNuvem)
+{
+    auto sala = b.central(macSala);
+    auto d = sala->ldispositivos.at(sala->ldispositivos.getIndexByMac(1300));
+    ASSERT_TRUE(d->iav_filho);
+    clicar(b.w->botao(QStringLiteral("ImageToolDispositivosApagar")));
+    auto* p = qobject_cast<TPanelItem*>(d->carousel_item.data());
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->ImageBotaoExclui->isVisible());
+    clicar(p->ImageBotaoExclui);
+    ASSERT_TRUE(esperar([&] { return !b.w->ocupado() && !b.w->TimerDispositivoProcess->isActive(); }));
+    EXPECT_EQ(sala->ldispositivos.getIndexByMac(1300), -1);
+    EXPECT_EQ(sala->liavs.getIndexByMac(1300), -1);
+    EXPECT_FALSE(nomesDosPaineis(*b.w, PaginaDispositivos).contains(QStringLiteral("IR Blaster")));
+    auto s = b.sessaoNova();
+    auto guardada = centralPorMac(*s, macSala);
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ(guardada->ldispositivos.getIndexByMac(1300), -1);
+    EXPECT_EQ(guardada->liavs.getIndexByMac(1300), -1);
+    EXPECT_GE(guardada->ldispositivos.getIndexByMac(1200), 0);
+}
+
+} // namespace
