@@ -5,6 +5,9 @@
 #include "dialogs/aboutboxfrm.h"
 #include "dialogs/confirmboxfrm.h"
 #include "dialogs/waitdevicesfrm.h"
+#include "ir/ui/ConfirmIRDiscreto.h"
+#include "ir/ui/confirmirlearng.h"
+#include "ir/ui/waitirlearning.h"
 #include "lan/Main_Form.h"
 #include "model/Configuracao.h"
 #include "widgets/PanelIR.h"
@@ -36,7 +39,10 @@ TMainEstrutura* criarJanelas(QStringList* ordem)
     anotar(frmAbout());
     anotar(confirmbox());
     anotar(ConfirmBoxImage());
+    anotar(confirmirlearng());
     anotar(waitdevices());
+    anotar(waitirlearning());
+    anotar(ConfirmIRDiscretoFrm());
     return w;
 }
 

@@ -5,7 +5,11 @@
 
 QCoro::Task<> TEnvioConfiguracao::iniciar(std::shared_ptr<Tcentral> central, TSessao& sessao)
 {
-    co_await iniciar(std::move(central), [&sessao](std::shared_ptr<Tcentral> c) -> QCoro::Task<> {
+    // The reload is bound to a variable before the await: g++ 12 destroys a
+    // temporary built inside a co_await expression twice.
+    Recarga recarga = [&sessao](std::shared_ptr<Tcentral> c) -> QCoro::Task<> {
         co_await sessao.carregarCentral(std::move(c), true);
-    });
+    };
+    auto tarefa = iniciar(std::move(central), std::move(recarga));
+    co_await tarefa;
 }

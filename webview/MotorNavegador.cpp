@@ -1,5 +1,6 @@
 #include "webview/MotorNavegador.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QtGlobal>
 
@@ -26,6 +27,10 @@ void preparar()
     const QByteArray novos = flags(atuais, ::geteuid() == 0);
     if (novos != atuais)
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", novos);
+    // The engine shares its contexts with the widgets; only settable before
+    // the application object exists.
+    if (!QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 } // namespace MotorNavegador

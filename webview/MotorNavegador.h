@@ -9,8 +9,9 @@ namespace MotorNavegador {
 // when the process runs as root (the engine's sandbox refuses root) and only then.
 QByteArray flags(const QByteArray& atuais, bool root);
 
-// Sets QTWEBENGINE_CHROMIUM_FLAGS for this process. Call it before the
-// QApplication is created; calling it again changes nothing.
+// Sets QTWEBENGINE_CHROMIUM_FLAGS for this process and, before the
+// QApplication exists, the context sharing the engine needs. Call it first
+// thing in main(); calling it again changes nothing.
 void preparar();
 
 } // namespace MotorNavegador

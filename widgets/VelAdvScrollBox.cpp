@@ -15,10 +15,11 @@ TVelAdvScrollBox::TVelAdvScrollBox(QWidget* parent) : QScrollArea(parent)
     viewport()->setAutoFillBackground(false);
     FContent = new QWidget;
     FContent->setObjectName(QStringLiteral("ItensCarrossel"));
-    FContent->setAutoFillBackground(false);
     FContent->resize(0, 0);
     FContent->installEventFilter(this);
     setWidget(FContent);
+    // setWidget turns filling on; the item area shows what lies beneath.
+    FContent->setAutoFillBackground(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 

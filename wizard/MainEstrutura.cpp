@@ -12,6 +12,7 @@
 #include "widgets/VelAdvScrollBox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -704,6 +705,16 @@ void TMainEstrutura::showEvent(QShowEvent* ev)
     AtualizaTela();
 }
 
+void TMainEstrutura::closeEvent(QCloseEvent* ev)
+{
+    if (ocupado_ > 0) {
+        fecharPendente_ = true;
+        ev->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(ev);
+}
+
 void TMainEstrutura::resizeEvent(QResizeEvent* ev)
 {
     QMainWindow::resizeEvent(ev);
@@ -833,6 +844,10 @@ void TMainEstrutura::mudarOcupado(int delta)
     else
         QApplication::restoreOverrideCursor();
     emit ocupadoMudou(agora);
+    if (!agora && fecharPendente_) {
+        fecharPendente_ = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 bool TMainEstrutura::eventFilter(QObject* obj, QEvent* ev)

@@ -272,6 +272,8 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void showEvent(QShowEvent* ev) override;
     void resizeEvent(QResizeEvent* ev) override;
+    // Closing while a cloud call runs waits for its end (a save is never cut off).
+    void closeEvent(QCloseEvent* ev) override;
 
 private:
     void FormCreate();
@@ -325,5 +327,6 @@ private:
     bool esperaVisivel_ = false;
     QString textoEspera_;
     bool atualizaPendente_ = false;
+    bool fecharPendente_ = false;
     int repinturas_ = 0;
 };

@@ -46,6 +46,11 @@ TPaginaConfiguracoes::~TPaginaConfiguracoes()
     delete navegador_.data();
 }
 
+TNavegadorConfiguracao* TPaginaConfiguracoes::navegador() const
+{
+    return navegador_.data();
+}
+
 QWebEngineView* TPaginaConfiguracoes::crm() const
 {
     return navegador_ ? navegador_->crm() : nullptr;

@@ -5,13 +5,13 @@
 
 #include "wizard/Pagina.h"
 
-#include "webview/NavegadorConfiguracao.h"
 #include "webview/ProxySettings.h"
 
 #include <QPointer>
 #include <QUrl>
 
 class QWebEngineView;
+class TNavegadorConfiguracao;
 
 class TPaginaConfiguracoes : public TPagina {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     TProxyInfo ProxyInfo;             // filled once at creation
     int resultadoProxy() const { return resultadoProxy_; }
 
-    TNavegadorConfiguracao* navegador() const { return navegador_; }
+    TNavegadorConfiguracao* navegador() const;
     QWebEngineView* crm() const; // null until the page is first shown
 
     static const QString msgAcessando;    // "Acessando o site de configuração."

@@ -34,8 +34,13 @@ TFluxoIR::TFluxoIR(TMainOrvik& link, TSelecao& sel, QWidget* owner, const QStrin
     FConfirmacao->aoTestar = [this] { TestaIR(); };
     FBancoDados->aoConfirmar = [this](const QString&) { mostrarConfirmacao(); };
 
+    // Signals count from a capture request until its confirmation closes.
+    connect(FConfirmacao, &TCaixaBase::fechado, this, [this](int) { FAguardandoSinal = false; });
     connect(&FLink, &TMainOrvik::learningCompleto, this, &TFluxoIR::LearningCompleto);
-    connect(&FLink, &TMainOrvik::capturaIRErro, this, [this] { FEspera->CloseForm(); });
+    connect(&FLink, &TMainOrvik::capturaIRErro, this, [this] {
+        FAguardandoSinal = false;
+        FEspera->CloseForm();
+    });
     connect(&FLink, &TMainOrvik::respostaSalvarIR, this,
             [this](int, const QString& texto) { FConfirmacao->RespostaSalvarIR(texto); });
     connect(&FLink, &TMainOrvik::erroAnaliseIR, this, [this](const QString& m) { avisar(m); });
@@ -72,6 +77,7 @@ QCoro::Task<> TFluxoIR::aprenderCodigoIr(std::shared_ptr<Tiavsirs> ir)
     if (FLink.centralAtual() != central)
         FLink.setCentralAtual(central);
     ++FAprendizado;
+    FAguardandoSinal = true;
     FLink.DirectUDPIPMessage(QStringLiteral("CAPTURE IR"), central->IP);
     auto tarefa = FEspera->ShowFormTimed(QStringLiteral("Aprendendo"), QStringLiteral("IR"), 10000);
     co_await tarefa;
@@ -79,7 +85,7 @@ QCoro::Task<> TFluxoIR::aprenderCodigoIr(std::shared_ptr<Tiavsirs> ir)
 
 void TFluxoIR::LearningCompleto(const QString& Codigo)
 {
-    if (!FSel.current_ir)
+    if (!FSel.current_ir || !FAguardandoSinal)
         return; // nothing asked for a code
     Som();
     MostraIRLearning(Codigo);
@@ -192,6 +198,7 @@ QCoro::Task<> TFluxoIR::bancodadosCodigoIr(std::shared_ptr<Tiavsirs> ir)
     if (!ir)
         co_return;
     FSel.current_ir = ir;
+    FAguardandoSinal = false; // a late signal must not replace the chosen code
     FBancoDados->setBotao(ir);
     auto tarefa = FBancoDados->ShowForm(QStringLiteral("Selecione a função para o botão ") + ir->nome + QStringLiteral("."),
                                         QStringLiteral("Adicionar Botão do Banco de Dados"));

@@ -44,7 +44,9 @@ public:
 
     // Learning for the button: "CAPTURE IR", then the wait box (modal, 12 s).
     QCoro::Task<> aprenderCodigoIr(std::shared_ptr<Tiavsirs> ir);
-    // A learned code (also ""): beeps, then MostraIRLearning.
+    // A learned code (also ""): beeps, then MostraIRLearning. Signals count
+    // from a capture request until its confirmation closes (the last one
+    // wins); one that no capture asked for changes nothing.
     void LearningCompleto(const QString& Codigo);
     // Stores the code in the button, closes the wait box, 200 ms, confirmation.
     QCoro::Task<> MostraIRLearning(QString codigo);
@@ -64,6 +66,7 @@ public:
     static void Som();
 
     bool enviando() const { return FEnviando; }
+    bool aguardandoSinal() const { return FAguardandoSinal; }
 
     static const QString MsgCodigoGrande;
     static const QString MsgCodigoNaoValido;
@@ -83,4 +86,5 @@ private:
     Tconfirmirdb* FBancoDados = nullptr;
     bool FEnviando = false;
     quint64 FAprendizado = 0; // number of the last capture requested
+    bool FAguardandoSinal = false; // a capture was asked for and no signal came yet
 };

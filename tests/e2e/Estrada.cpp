@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QPainter>
@@ -17,12 +18,18 @@ namespace estrada {
 
 void TRelogioEstrada::after(int ms, QObject* ctx, std::function<void()> fn)
 {
-    pausas_.append(ms);
+    // The forms' timers and the animations keep real time: they are clocks
+    // on the screen and time limits, not pauses of the work.
+    const bool relogioDeTela = ctx && (ctx->inherits("TTimerRelogio") || ctx->inherits("TAnimateImage"));
+    const bool tempoReal = relogioDeTela || ms >= limiteMs;
+    if (!tempoReal)
+        pausas_.append(ms);
     const qint64 vence = agora_ + qMax(0, ms);
     QPointer<QObject> alvo(ctx);
     const bool temAlvo = ctx != nullptr;
-    QTimer::singleShot(ms >= limiteMs ? ms : 0, this, [this, vence, alvo, temAlvo, fn = std::move(fn)]() {
-        agora_ = qMax(agora_, vence);
+    QTimer::singleShot(tempoReal ? ms : 0, this, [this, vence, alvo, temAlvo, tempoReal, fn = std::move(fn)]() {
+        if (!tempoReal)
+            agora_ = qMax(agora_, vence);
         if (temAlvo && !alvo)
             return;
         fn();
@@ -121,6 +128,26 @@ int CentralSimulada::eventos(const QString& evento) const
             o.value(QStringLiteral("event")).toString() == evento)
             ++n;
     return n;
+}
+
+VigiaDeJanelas::VigiaDeJanelas(std::function<void(QWidget*)> aoMostrar) : aoMostrar_(std::move(aoMostrar))
+{
+    qApp->installEventFilter(this);
+}
+
+VigiaDeJanelas::~VigiaDeJanelas() { qApp->removeEventFilter(this); }
+
+bool VigiaDeJanelas::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Show && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow()) {
+            mostradas << QString::fromLatin1(w->metaObject()->className());
+            if (aoMostrar_)
+                aoMostrar_(w);
+        }
+    }
+    return false;
 }
 
 bool esperar(const std::function<bool()>& cond, int ms)

@@ -34,9 +34,9 @@ inline constexpr int kDimmerModelo = 23;
 inline constexpr int kDimmerVersao = 2;
 inline constexpr int kDimmerMac = 1250;
 
-// Pauses run at once (and are recorded); time limits (10 s and more) run in
-// real time, so that a box waiting for the central's answer does not give up
-// before the answer can arrive.
+// Pauses run at once, are recorded and move this clock on; the forms' timers,
+// the animations and time limits (10 s and more) run in real time, so that a
+// box waiting for the central's answer does not give up before it can arrive.
 class TRelogioEstrada : public TClock {
     Q_OBJECT
 public:
@@ -70,6 +70,19 @@ public:
 private:
     std::unique_ptr<QProcess> proc_;
     QString arquivo_;
+};
+
+// Sees every window being shown (dialogs that come and go between two looks).
+class VigiaDeJanelas : public QObject {
+    Q_OBJECT
+public:
+    explicit VigiaDeJanelas(std::function<void(QWidget*)> aoMostrar);
+    ~VigiaDeJanelas() override;
+    QStringList mostradas; // class names, in order
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+private:
+    std::function<void(QWidget*)> aoMostrar_;
 };
 
 // Runs the event loop until cond holds or ms pass; answers cond().

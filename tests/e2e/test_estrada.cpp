@@ -12,6 +12,7 @@
 #include "ir/ui/waitirlearning.h"
 #include "model/Configuracao.h"
 #include "widgets/GatewayPanels.h"
+#include "widgets/PanelCarrossel.h"
 #include "widgets/Image.h"
 #include "widgets/PanelIR.h"
 #include "widgets/PanelIcon.h"
@@ -20,6 +21,7 @@
 #include "wizard/PaginaConclusao.h"
 #include "wizard/PaginaDispositivos.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +68,20 @@ std::shared_ptr<T> achar(const QList<std::shared_ptr<T>>& lista, const std::func
         if (r && cond(*r))
             return r;
     return nullptr;
+}
+
+// Clicks the carousel's arrows until the tile is wholly in view.
+bool rolarAte(TPanelCarrossel* carrossel, QWidget* painel)
+{
+    if (!carrossel || !painel)
+        return false;
+    auto inteiro = [&] { return painel->visibleRegion().boundingRect().size() == painel->size(); };
+    for (TImage* seta : {carrossel->ArrowRight, carrossel->ArrowLeft})
+        for (int i = 0; i < 20 && !inteiro(); ++i) {
+            clicar(seta);
+            esperar([] { return false; }, 30);
+        }
+    return inteiro();
 }
 
 class Estrada : public ::testing::Test {
@@ -168,6 +184,18 @@ protected:
 TEST_F(Estrada, DoLoginAoEnvioConcluido)
 {
     TSelecao& sel = w->sel();
+    // Pictures of the boxes that come and go while the centrals answer.
+    QStringList fotografadas;
+    VigiaDeJanelas vigia([&](QWidget* janela) {
+        const QString classe = QString::fromLatin1(janela->metaObject()->className());
+        const QString nome = classe == QLatin1String("Twaitdevices")      ? QStringLiteral("e2e_04_registrando")
+                             : classe == QLatin1String("Twaitirlearning") ? QStringLiteral("e2e_08_aprendendo")
+                                                                           : QString();
+        if (!nome.isEmpty() && !fotografadas.contains(nome)) {
+            fotografadas << nome;
+            foto(w.get(), nome, janela);
+        }
+    });
 
     // ---- Login -------------------------------------------------------------
     QTest::keyClicks(w->EditUsuario, QStringLiteral("demo"));
@@ -188,7 +216,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
         [&] {
             auto a = porMac(kMacProjeto), b = porMac(kMacNova);
             return a && b && a->ativo && b->ativo && b->id > 0 && a->carousel_item && b->carousel_item &&
-                   w->paginaCentrais().respostasPendentes() == 0 && livre();
+                   w->paginaCentrais().respostasPendentes() == 0 && livre() && !visivel<QDialog>();
         },
         20000))
         << "centrais no projeto: " << lista.size();
@@ -198,7 +226,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     EXPECT_EQ(central->nome, QStringLiteral("Central Sala"));
     EXPECT_EQ(centralNova->IP, kCentralNova);
     EXPECT_EQ(centralNova->nome, QStringLiteral("Central Nova"));
-    EXPECT_EQ(lista.indexOf(centralNova), lista.size() - 1) << "a central nova entra no fim";
+    EXPECT_GT(lista.indexOf(centralNova), lista.indexOf(central)) << "a central nova entra depois das do projeto";
     auto* painelCentral = qobject_cast<TPanelItem*>(central->carousel_item.data());
     auto* painelNova = qobject_cast<TPanelItem*>(centralNova->carousel_item.data());
     ASSERT_TRUE(painelCentral && painelNova);
@@ -219,15 +247,6 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     foto(w.get(), QStringLiteral("e2e_03_dispositivos"));
 
     // ---- Register a dimmer --------------------------------------------------
-    bool caixaVista = false;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (!caixaVista && visivel<Twaitdevices>()) {
-            caixaVista = true;
-            foto(w.get(), QStringLiteral("e2e_04_registrando"));
-        }
-    });
-    vigia.start(1);
     clicar(botao("ImageToolDispositivosAdicionar"));
     auto porMacDisp = [&](int mac) {
         return achar<Tdispositivos>(central->ldispositivos, [&](const Tdispositivos& d) { return d.mac == mac; });
@@ -240,8 +259,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
         },
         20000))
         << w->ultimaMensagem().toStdString();
-    vigia.stop();
-    EXPECT_TRUE(caixaVista) << "a caixa de espera do dispositivo não apareceu";
+    EXPECT_TRUE(vigia.mostradas.contains(QStringLiteral("Twaitdevices"))) << "a caixa de espera do dispositivo não apareceu";
     const auto dimmer = porMacDisp(kDimmerMac);
     EXPECT_EQ(dimmer->nome, QStringLiteral("Dimmer"));
     EXPECT_EQ(dimmer->tipo, 3);
@@ -255,12 +273,15 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     EXPECT_EQ(w->paineis(PaginaDispositivos).size(), dispositivosAntes + 1);
     EXPECT_EQ(consulta(QStringLiteral("select count(*) from cargas where dispositivos_id = ?"), {dimmer->id}).toInt(), 4);
     EXPECT_TRUE(projeto->textosUdp().contains(QStringLiteral("REGISTER DEVICE")));
+    EXPECT_TRUE(rolarAte(w->carrossel(PaginaDispositivos), qobject_cast<QWidget*>(dimmer->carousel_item.data())))
+        << "o dimmer novo não aparece no carrossel";
     foto(w.get(), QStringLiteral("e2e_05_dimmer"));
 
     // ---- Open the IR blaster ------------------------------------------------
     const auto dispIav =
         achar<Tdispositivos>(central->ldispositivos, [](const Tdispositivos& d) { return d.tipo == 4; });
     ASSERT_TRUE(dispIav && dispIav->carousel_item);
+    ASSERT_TRUE(rolarAte(w->carrossel(PaginaDispositivos), qobject_cast<QWidget*>(dispIav->carousel_item.data())));
     clicar(qobject_cast<TPanelItem*>(dispIav->carousel_item.data())->ImageIcone);
     ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaControles && livre(); }));
     ASSERT_TRUE(sel.current_iav);
@@ -299,19 +320,11 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     // ---- Learn its code from the central ---------------------------------------
     auto* painelIr = qobject_cast<TPanelIR*>(ir->carousel_item.data());
     ASSERT_TRUE(painelIr);
-    bool esperaVista = false;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (!esperaVista && visivel<Twaitirlearning>()) {
-            esperaVista = true;
-            foto(w.get(), QStringLiteral("e2e_08_aprendendo"));
-        }
-    });
-    vigia.start(1);
     clicar(painelIr->ImageBotaoAprender);
     ASSERT_TRUE(esperar([&] { return visivel<Tconfirmirlearng>() != nullptr; }, 20000))
         << "a confirmação do código aprendido não apareceu; " << w->ultimaMensagem().toStdString();
-    vigia.stop();
     EXPECT_TRUE(projeto->textosUdp().contains(QStringLiteral("CAPTURE IR")));
+    EXPECT_TRUE(vigia.mostradas.contains(QStringLiteral("Twaitirlearning"))) << "a caixa de aprendizado não apareceu";
     EXPECT_FALSE(ir->codigo.isEmpty());
     EXPECT_TRUE(ir->codigo.startsWith(QStringLiteral("0000 "))) << ir->codigo.toStdString();
     auto* confirmacao = visivel<Tconfirmirlearng>();

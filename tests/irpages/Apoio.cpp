@@ -41,3 +41,18 @@ QString salvarTela(QWidget* w, const QString& nome)
 }
 
 } // namespace apoio
+
+#include "wizard/MainEstrutura.h"
+
+#include <QTimer>
+
+namespace apoio {
+TMainEstrutura* novaJanela()
+{
+    auto* w = new TMainEstrutura;
+    w->resize(TMainEstrutura::LarguraProjeto, TMainEstrutura::AlturaProjeto);
+    w->show();
+    esperar([w] { return !w->TimerInicioLogin->isActive(); });
+    return w;
+}
+} // namespace apoio

@@ -18,3 +18,9 @@ QString salvarTela(QWidget* w, const QString& nome);
 QString buildDir();
 
 } // namespace apoio
+
+class TMainEstrutura;
+namespace apoio {
+// A fresh main window (929 x 750) whose first timer tick has run.
+TMainEstrutura* novaJanela();
+} // namespace apoio

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace paginas {
 
 void RelogioRapido::after(int ms, QObject* ctx, std::function<void()> fn)
@@ -56,6 +59,70 @@ void girar(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qWait(2);
     }
+}
+
+SimProcess::SimProcess(const QStringList& args, const QString& transcript) : transcript_(transcript)
+{
+    QFile::remove(transcript);
+    p_.setProcessChannelMode(QProcess::MergedChannels);
+    p_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    const QString build = qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath());
+    p_.start(build + QStringLiteral("/bin/orvik-central-sim"), args + QStringList{QStringLiteral("--transcript"), transcript});
+}
+
+SimProcess::~SimProcess() { parar(); }
+
+bool SimProcess::pronto(int ms)
+{
+    return esperar([this] { return saida().contains("pronto") || p_.state() == QProcess::NotRunning; }, ms)
+           && p_.state() == QProcess::Running;
+}
+
+QByteArray SimProcess::saida()
+{
+    out_ += p_.readAll();
+    return out_;
+}
+
+void SimProcess::parar()
+{
+    if (p_.state() == QProcess::NotRunning)
+        return;
+    p_.terminate();
+    if (!p_.waitForFinished(3000)) {
+        p_.kill();
+        p_.waitForFinished(1000);
+    }
+}
+
+QList<QJsonObject> SimProcess::registros() const
+{
+    QList<QJsonObject> out;
+    QFile f(transcript_);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (!l.trimmed().isEmpty())
+            out.append(QJsonDocument::fromJson(l).object());
+    return out;
+}
+
+QStringList SimProcess::linhasTCP() const
+{
+    QStringList out;
+    for (const auto& o : registros())
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("tcp"))
+            out.append(o.value(QStringLiteral("line")).toString());
+    return out;
+}
+
+QStringList SimProcess::textosUDP() const
+{
+    QStringList out;
+    for (const auto& o : registros())
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("udp"))
+            out.append(o.value(QStringLiteral("text")).toString());
+    return out;
 }
 
 void clicar(QWidget* w)

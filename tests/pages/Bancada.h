@@ -5,13 +5,14 @@
 #pragma once
 
 #include "common/CloudServerFixture.h"
-#include "lan/LanTestUtil.h"
 #include "model/Clock.h"
 #include "model/EstruturaDeDados.h"
+
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -52,6 +53,25 @@ private:
 };
 
 bool esperar(const std::function<bool()>& cond, int ms = 10000);
+
+// One orvik-central-sim process with its transcript; it ends with the test
+// process, also when that one crashes.
+class SimProcess {
+public:
+    SimProcess(const QStringList& args, const QString& transcript);
+    ~SimProcess();
+    bool pronto(int ms = 5000);
+    QByteArray saida();
+    void parar();
+    QList<QJsonObject> registros() const;
+    QStringList linhasTCP() const;  // every TCP line received
+    QStringList textosUDP() const;  // the text of every datagram received
+
+private:
+    QProcess p_;
+    QString transcript_;
+    QByteArray out_;
+};
 void girar(int ms);
 void clicar(QWidget* w);
 QString salvarTela(QWidget* w, const QString& nome);

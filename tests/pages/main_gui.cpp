@@ -9,6 +9,10 @@ int main(int argc, char** argv)
     // Never talk to anything outside the loopback network: no real broadcast,
     // no service but the test's own.
     qputenv("ORVIK_DISCOVERY_ADDRESS", "127.255.255.255");
+    // The PC side on an address of its own: the simulated centrals answer
+    // there, and no other test's link on 0.0.0.0 takes the answers.
+    if (qEnvironmentVariableIsEmpty("ORVIK_BIND_ADDRESS"))
+        qputenv("ORVIK_BIND_ADDRESS", "127.0.0.80");
     if (qEnvironmentVariableIsEmpty("ORVIK_SERVER"))
         qputenv("ORVIK_SERVER", "http://127.0.0.1:9");
     QApplication app(argc, argv);

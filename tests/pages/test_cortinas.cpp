@@ -57,7 +57,7 @@ protected:
 
 TEST_F(Cortinas, EnderecosSeguidosTestesDoMotorEUmEnderecoApagadoVoltaAServir)
 {
-    abrirModulo();
+    ASSERT_NO_FATAL_FAILURE(abrirModulo());
     EXPECT_TRUE(b.w->botao(QStringLiteral("ButtonCortinaAdicionar"))->isVisible());
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(adicionar());
@@ -117,13 +117,13 @@ TEST_F(Cortinas, EnderecosSeguidosTestesDoMotorEUmEnderecoApagadoVoltaAServir)
 
 TEST_F(Cortinas, RespostaRTSNegativaEscondeOBotaoDeAdicionar)
 {
-    abrirModulo({QStringLiteral("--rts"), QStringLiteral("fail")});
+    ASSERT_NO_FATAL_FAILURE(abrirModulo({QStringLiteral("--rts"), QStringLiteral("fail")}));
     ASSERT_TRUE(esperar([&] { return !b.w->botao(QStringLiteral("ButtonCortinaAdicionar"))->isVisible(); }, 3000));
 }
 
 TEST_F(Cortinas, FalhaAoSalvarAvisaEDeixaACortinaParaSalvarDeNovo)
 {
-    abrirModulo();
+    ASSERT_NO_FATAL_FAILURE(abrirModulo());
     b.cloud.parar();
     ASSERT_TRUE(adicionar());
     auto c = modulo->lcargas.last();

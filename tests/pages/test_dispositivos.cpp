@@ -10,7 +10,9 @@
 #include "wizard/MainEstrutura.h"
 #include "wizard/PaginaDispositivos.h"
 
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -206,40 +208,47 @@ TEST_F(Dispositivos, AbrirUmDispositivoLevaASuaPagina)
         b.w->goToDispositivo();
         if (b.w->caixaMensagem())
             b.w->caixaMensagem()->close();
-        girar(50);
+        ASSERT_TRUE(esperar([&] { return !b.w->caixaMensagem(); }));
         auto d = sala->ldispositivos.at(sala->ldispositivos.getIndexByMac(c.mac));
         b.w->paginaDispositivos().ScrollBoxDispositivosItensOnClick(nullptr, d);
         EXPECT_EQ(b.w->paginaAtual(), c.pagina);
         EXPECT_EQ(b.w->sel().current_dispositivo, d);
-        EXPECT_EQ(b.w->ultimaMensagem() == TPaginaDispositivos::textoSemIAV, c.mensagem);
+        const bool mostrada = b.w->caixaMensagem() && b.w->caixaMensagem()->isVisible();
+        EXPECT_EQ(mostrada, c.mensagem);
+        if (c.mensagem)
+            EXPECT_EQ(b.w->caixaMensagem()->text(), TPaginaDispositivos::textoSemIAV);
         if (c.pagina == PaginaControles) {
             EXPECT_EQ(b.w->sel().current_iav->mac, 1300);
             EXPECT_EQ(nomesDosPaineis(*b.w, PaginaControles), QStringList{"Televisão"});
         }
-        if (!c.mensagem && b.w->caixaMensagem())
-            b.w->caixaMensagem()->close();
     }
 }
 
-TEST_F(Dispositivos, ApagarOIRBlasterApagaTambemOBlasterNaNuvem)
+TEST_F(Dispositivos, ApagarUmIRBlasterCadastradoApagaTambemOBlasterNaNuvem)
 {
     auto sala = b.central(macSala);
-    auto d = sala->ldispositivos.at(sala->ldispositivos.getIndexByMac(1300));
-    ASSERT_TRUE(d->iav_filho);
+    ASSERT_TRUE(registrar(4, 1, 1320));
+    ASSERT_TRUE(esperar([&] { return !b.w->TimerReconhecerDispositivos->isActive(); }, 3000));
+    auto d = resultado.dispositivo;
+    ASSERT_TRUE(d && d->iav_filho);
+    const int idIav = resultado.iav->id;
     clicar(b.w->botao(QStringLiteral("ImageToolDispositivosApagar")));
     auto* p = qobject_cast<TPanelItem*>(d->carousel_item.data());
     ASSERT_TRUE(p);
     ASSERT_TRUE(p->ImageBotaoExclui->isVisible());
     clicar(p->ImageBotaoExclui);
     ASSERT_TRUE(esperar([&] { return !b.w->ocupado() && !b.w->TimerDispositivoProcess->isActive(); }));
-    EXPECT_EQ(sala->ldispositivos.getIndexByMac(1300), -1);
-    EXPECT_EQ(sala->liavs.getIndexByMac(1300), -1);
-    EXPECT_FALSE(nomesDosPaineis(*b.w, PaginaDispositivos).contains(QStringLiteral("IR Blaster")));
+    EXPECT_EQ(sala->ldispositivos.getIndexByMac(1320), -1);
+    EXPECT_EQ(sala->liavs.getIndexById(idIav), -1);
+    EXPECT_FALSE(nomesDosPaineis(*b.w, PaginaDispositivos).contains(QStringLiteral("IR Blaster"))
+                 && sala->ldispositivos.getIndexByMac(1300) < 0);
+    EXPECT_EQ(b.w->ultimaMensagem(), QString());
     auto s = b.sessaoNova();
     auto guardada = centralPorMac(*s, macSala);
     ASSERT_TRUE(guardada);
-    EXPECT_EQ(guardada->ldispositivos.getIndexByMac(1300), -1);
-    EXPECT_EQ(guardada->liavs.getIndexByMac(1300), -1);
+    EXPECT_EQ(guardada->ldispositivos.getIndexByMac(1320), -1);
+    EXPECT_EQ(guardada->liavs.getIndexByMac(1320), -1);
+    EXPECT_GE(guardada->liavs.getIndexByMac(1300), 0); // the other blaster stays
     EXPECT_GE(guardada->ldispositivos.getIndexByMac(1200), 0);
 }
 

@@ -8,6 +8,10 @@
 #include "wizard/PaginaConclusao.h"
 #include "wizard/PaginaCortinas.h"
 
+#include "widgets/Image.h"
+
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using namespace paginas;

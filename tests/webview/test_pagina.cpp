@@ -3,6 +3,7 @@
 // the site of the selected central, refusals, an unreachable or silent site,
 // and the web login in the system's browser.
 #include "common/CloudServerFixture.h"
+#include "dialogs/TimerRelogio.h"
 #include "dialogs/aboutboxfrm.h"
 #include "model/Clock.h"
 #include "model/Configuracao.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -78,7 +81,7 @@ const char* kProjeto = R"({
   } ]
 })";
 
-class PaginaConfiguracoes : public ::testing::Test {
+class PaginaWeb : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -93,8 +96,33 @@ protected:
         o.senha = QStringLiteral("s&nh a+1=%#");
         o.projetoJson = f.fileName();
         ok = fx->iniciar(o);
-        if (!ok)
+        if (!ok) {
             erro = fx->erro() + QStringLiteral("\n") + fx->saida();
+            return;
+        }
+        // Another user with a central of his own.
+        QString saida;
+        const QString demo = qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/server/demo/projeto_demo.json");
+        if (fx->executar({QStringLiteral("seed"), QStringLiteral("--demo"), demo}, QStringLiteral("outra-senha-1"),
+                         &saida) != 0) {
+            ok = false;
+            erro = saida;
+            return;
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("webview_teste"));
+            db.setDatabaseName(fx->banco());
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT id FROM centrais WHERE nome = 'Central Sala'")) && q.next())
+                    centralAlheia = q.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("webview_teste"));
+        if (centralAlheia <= 0) {
+            ok = false;
+            erro = QStringLiteral("the other user's central was not found");
+        }
     }
     static void TearDownTestSuite()
     {
@@ -117,9 +145,12 @@ protected:
         ASSERT_TRUE(esperar([&] { return !w->ocupado(); }, 30000));
         ASSERT_EQ(w->paginaAtual(), PaginaCentrais);
         ASSERT_TRUE(w->sel().current_bancodados);
-        ASSERT_EQ(w->sel().current_bancodados->lcentrais.Count(), 1);
-        w->sel().current_central = w->sel().current_bancodados->lcentrais[0];
-        w->TimerReconhecerCentrais->stop();
+        w->TimerReconhecerCentrais->stop(); // no discovery: this test needs no LAN
+        const auto& centrais = w->sel().current_bancodados->lcentrais;
+        for (int i = 0; i < centrais.Count(); ++i)
+            if (centrais[i]->nome == QStringLiteral("Central <b>x</b>"))
+                w->sel().current_central = centrais[i];
+        ASSERT_TRUE(w->sel().current_central);
         frmAbout()->CloseForm();
     }
     void TearDown() override
@@ -135,14 +166,16 @@ protected:
     static QTemporaryDir* dir;
     static bool ok;
     static QString erro;
+    static int centralAlheia;
     std::unique_ptr<TMainEstrutura> w;
 };
-CloudServerFixture* PaginaConfiguracoes::fx = nullptr;
-QTemporaryDir* PaginaConfiguracoes::dir = nullptr;
-bool PaginaConfiguracoes::ok = false;
-QString PaginaConfiguracoes::erro;
+int PaginaWeb::centralAlheia = 0;
+CloudServerFixture* PaginaWeb::fx = nullptr;
+QTemporaryDir* PaginaWeb::dir = nullptr;
+bool PaginaWeb::ok = false;
+QString PaginaWeb::erro;
 
-TEST_F(PaginaConfiguracoes, MostraOSiteDaCentralQuandoCarrega)
+TEST_F(PaginaWeb, MostraOSiteDaCentralQuandoCarrega)
 {
     w->goToCamera();
     QTest::mouseClick(w->botao(QStringLiteral("ImageToolCameraAvancar")), Qt::LeftButton);
@@ -175,7 +208,7 @@ TEST_F(PaginaConfiguracoes, MostraOSiteDaCentralQuandoCarrega)
     salvarTela(w.get(), QStringLiteral("webview_site_da_central"));
 }
 
-TEST_F(PaginaConfiguracoes, MostrarDuasVezesRecarregaComNovaEspera)
+TEST_F(PaginaWeb, MostrarDuasVezesRecarregaComNovaEspera)
 {
     w->goToConfiguracao();
     ASSERT_TRUE(esperar([&] { return crmVisivel() && !frmAbout()->isVisible(); }));
@@ -190,9 +223,25 @@ TEST_F(PaginaConfiguracoes, MostrarDuasVezesRecarregaComNovaEspera)
     EXPECT_TRUE(pagina().crm()->isVisible()); // once shown, later loads leave it shown
     ASSERT_TRUE(esperar([&] { return terminou && !frmAbout()->isVisible(); }));
     EXPECT_EQ(inicios, 1);
+
+    // Shown again while its load still runs: the newer load replaces it and
+    // the abandoned one is no failure.
+    int falhas = 0;
+    QObject::connect(pagina().navegador(), &TNavegadorConfiguracao::falhaCarregamento, [&] { ++falhas; });
+    terminou = false;
+    w->goToConcluir();
+    w->goToConfiguracao();
+    w->goToConcluir();
+    w->goToConfiguracao();
+    ASSERT_TRUE(esperar([&] { return terminou && !frmAbout()->isVisible(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(falhas, 0);
+    EXPECT_TRUE(pagina().crm()->isVisible());
+    EXPECT_FALSE(pagina().navegador()->LabelAvisoConfiguracoes->isVisible());
+    EXPECT_TRUE(textoDaPagina(pagina().crm()).contains(QStringLiteral("Lustre")));
 }
 
-TEST_F(PaginaConfiguracoes, SemCentralDizEmVezDeCarregar)
+TEST_F(PaginaWeb, SemCentralDizEmVezDeCarregar)
 {
     w->sel().current_central = nullptr;
     w->goToConfiguracao();
@@ -205,7 +254,7 @@ TEST_F(PaginaConfiguracoes, SemCentralDizEmVezDeCarregar)
     salvarTela(w.get(), QStringLiteral("webview_sem_central"));
 }
 
-TEST_F(PaginaConfiguracoes, RecusasDoSiteSaoMostradas)
+TEST_F(PaginaWeb, RecusasDoSiteSaoMostradas)
 {
     struct Caso {
         const char* nome;
@@ -219,10 +268,17 @@ TEST_F(PaginaConfiguracoes, RecusasDoSiteSaoMostradas)
         {"someone else's central",
          [&] {
              auto c = std::make_shared<Tcentral>();
-             c->id = w->sel().current_central->id + 1000;
+             c->id = centralAlheia;
              w->sel().current_central = c;
          },
          QStringLiteral("não pertence"), "webview_central_alheia"},
+        {"a central that does not exist",
+         [&] {
+             auto c = std::make_shared<Tcentral>();
+             c->id = 999999;
+             w->sel().current_central = c;
+         },
+         QStringLiteral("não pertence"), "webview_central_inexistente"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -234,6 +290,7 @@ TEST_F(PaginaConfiguracoes, RecusasDoSiteSaoMostradas)
         ASSERT_TRUE(esperar([&] { return textoDaPagina(pagina().crm()).contains(c.texto); }, 10000))
             << textoDaPagina(pagina().crm()).toStdString();
         EXPECT_FALSE(textoDaPagina(pagina().crm()).contains(QStringLiteral("Lustre")));
+        QTest::qWait(300); // let the engine paint before the picture
         salvarTela(w.get(), QString::fromLatin1(c.tela));
         w->goToConcluir();
         w->sessao().login = antes;
@@ -241,9 +298,17 @@ TEST_F(PaginaConfiguracoes, RecusasDoSiteSaoMostradas)
     }
 }
 
-TEST_F(PaginaConfiguracoes, SiteInacessivelDizEmPortugues)
+TEST_F(PaginaWeb, SiteInacessivelDizEmPortugues)
 {
-    w->sessao().rio().setServer(QUrl(QStringLiteral("http://127.0.0.1:9")));
+    // A loopback port nobody listens on: the connection is refused.
+    QTcpServer livre;
+    ASSERT_TRUE(livre.listen(QHostAddress::LocalHost));
+    QUrl u;
+    u.setScheme(QStringLiteral("http"));
+    u.setHost(QStringLiteral("127.0.0.1"));
+    u.setPort(livre.serverPort());
+    livre.close();
+    w->sessao().rio().setServer(u);
     w->goToConfiguracao();
     EXPECT_TRUE(frmAbout()->isVisible());
     const QLabel* aviso = pagina().navegador()->LabelAvisoConfiguracoes;
@@ -254,7 +319,7 @@ TEST_F(PaginaConfiguracoes, SiteInacessivelDizEmPortugues)
     salvarTela(w.get(), QStringLiteral("webview_site_inacessivel"));
 }
 
-TEST_F(PaginaConfiguracoes, SiteQueNaoRespondeFechaAEsperaEm20Segundos)
+TEST_F(PaginaWeb, SiteQueNaoRespondeFechaAEsperaEm20Segundos)
 {
     // A server that takes the connection and never answers.
     QTcpServer mudo;
@@ -288,7 +353,7 @@ public slots:
     void abrir(const QUrl& u) { abertos << u; }
 };
 
-TEST_F(PaginaConfiguracoes, AcessarSiteAbreOLoginNoNavegadorSemASenha)
+TEST_F(PaginaWeb, AcessarSiteAbreOLoginNoNavegadorSemASenha)
 {
     w->goToConfiguracao();
     Navegador nav;
@@ -307,7 +372,7 @@ TEST_F(PaginaConfiguracoes, AcessarSiteAbreOLoginNoNavegadorSemASenha)
     EXPECT_EQ(u.port(), fx->base().port());
     EXPECT_EQ(u.path(), QStringLiteral("/orvik/web/login.php"));
     EXPECT_EQ(QUrlQuery(u).queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded), QStringLiteral("ana & cia"));
-    EXPECT_FALSE(u.toString(QUrl::FullyDecoded).contains(fx->senha()));
+    EXPECT_FALSE(QUrl::fromPercentEncoding(u.toEncoded()).contains(fx->senha()));
     EXPECT_FALSE(QUrlQuery(u).hasQueryItem(QStringLiteral("pass")));
     EXPECT_EQ(w->paginaAtual(), PaginaConfiguracoes);
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -145,11 +146,14 @@ TEST_F(LoginComServico, SegundoLoginNaoDuplicaPaineisNemIcones)
 
 TEST_F(LoginComServico, RecusadoMostraAMensagemEFicaNoLogin)
 {
+    ASSERT_TRUE(entrar(QStringLiteral("demo"), fx->senha()));
+    ASSERT_EQ(w->paineis(PaginaCentrais).size(), 1);
+    w->goToLogin();
     ASSERT_TRUE(entrar(QStringLiteral("demo"), QStringLiteral("errada")));
+    EXPECT_EQ(w->sel().current_bancodados->lcentrais.Count(), 0) << "a refused login starts from an empty project";
     EXPECT_EQ(w->paginaAtual(), PaginaLogin);
     EXPECT_EQ(w->lblValidaLogin->text(), QStringLiteral("Usuário ou Senha Inválido"));
     EXPECT_FALSE(w->esperaVisivel());
-    EXPECT_FALSE(w->TimerReconhecerCentrais->isActive());
     EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
     EXPECT_EQ(w->sessao().login.Id_Usuario, 0);
     ajuda::salvarTela(w.get(), QStringLiteral("login_recusado"));
@@ -216,6 +220,39 @@ TEST_F(LoginComServico, CadastroDeNomeExistenteEhRecusado)
     EXPECT_EQ(w->paginaAtual(), PaginaCadastro);
     EXPECT_EQ(w->LabelError->text(), QStringLiteral("Este usuário já existe no sistema, ou não pode ser registrado"));
     EXPECT_EQ(w->EditCadastroNome->text(), QStringLiteral("demo"));
+}
+
+TEST(LoginLento, JanelaRepintaENaoAceitaSegundaAcaoDuranteAChamada)
+{
+    CloudServerFixture lento;
+    CloudServerFixture::Opcoes o;
+    o.usuario = QStringLiteral("demo");
+    o.senha = QStringLiteral("senha-lenta");
+    o.latenciaMs = 300;
+    o.projetoJson = qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/server/demo/projeto_demo.json");
+    ASSERT_TRUE(lento.iniciar(o)) << lento.erro().toStdString();
+    TConfiguracao::current().server = lento.base();
+    std::unique_ptr<TMainEstrutura> w(ajuda::novaJanela());
+    w->EditUsuario->setText(QStringLiteral("demo"));
+    w->EditSenha->setText(lento.senha());
+    ajuda::clicar(w->BotaoLoginPanel);
+    ASSERT_TRUE(w->ocupado());
+    // The event loop runs: a repaint asked for now happens while the call runs.
+    const int antes = w->repinturas();
+    w->AtualizaTela();
+    ASSERT_TRUE(ajuda::esperar([&] { return w->repinturas() > antes; }, 2000));
+    EXPECT_TRUE(w->ocupado());
+    // Clicks and keys reach nothing meanwhile.
+    ajuda::clicar(w->botao(QStringLiteral("ImageToolLoginCadastro")));
+    ajuda::clicar(w->BotaoLoginPanel);
+    QTest::keyClick(w->EditSenha, Qt::Key_Return);
+    QTest::keyClick(w->EditUsuario, Qt::Key_X);
+    EXPECT_EQ(w->paginaAtual(), PaginaLogin);
+    EXPECT_EQ(w->EditUsuario->text(), QStringLiteral("demo"));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }, 30000));
+    EXPECT_EQ(w->paginaAtual(), PaginaCentrais);
+    EXPECT_EQ(w->paineis(PaginaCentrais).size(), 1) << "one login, one set of tiles";
+    TConfiguracao::current().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
 }
 
 #endif

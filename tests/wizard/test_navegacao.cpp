@@ -304,3 +304,17 @@ TEST_F(Navegacao, AtalhoMostraOLogDoLinkAoVivo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Navegacao, FecharDuranteUmaChamadaEsperaOFim)
+{
+    auto ocupado = std::make_unique<TMainEstrutura::Ocupado>(w.get());
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->isVisible()) << "the running call is not cut off";
+    ocupado.reset();
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->isVisible(); }));
+}
+
+} // namespace
