@@ -9,6 +9,7 @@
 #include "ir/ui/confirmirlearng.h"
 #include "ir/ui/waitirlearning.h"
 #include "lan/Main_Form.h"
+#include "webview/MotorNavegador.h"
 #include "model/Configuracao.h"
 #include "widgets/PanelIR.h"
 #include "widgets/formImageSelect.h"
@@ -48,6 +49,7 @@ TMainEstrutura* criarJanelas(QStringList* ordem)
 
 int executar(int argc, char** argv)
 {
+    MotorNavegador::preparar(); // browser engine settings, before the application object
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvik-config"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvik - Software de Configuração"));

@@ -293,7 +293,7 @@ void TServicoCloud::tratarWeb(std::shared_ptr<Pedido> p)
     }
     const QString usuario = campo("user");
     const QString senha = campo("pass");
-    if (usuario.isEmpty() && senha.isEmpty()) {
+    if (senha.isEmpty()) { // no password: the form, never a failed login
         responder(p, html(PaginasWeb::login(usuario, {})));
         return;
     }

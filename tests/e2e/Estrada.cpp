@@ -175,16 +175,20 @@ void clicar(QWidget* alvo)
         QTest::mouseClick(alvo, Qt::LeftButton, Qt::NoModifier, alvo->rect().center());
 }
 
-QString foto(QWidget* janela, const QString& nome)
+QString foto(QWidget* janela, const QString& nome, QWidget* extra)
 {
     const QString pasta = qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/screenshots");
     QDir().mkpath(pasta);
     const QString arq = pasta + QLatin1Char('/') + nome + QStringLiteral(".png");
     QPixmap img = janela->grab();
     QPainter p(&img);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == janela || !w->isVisible() || w->width() < 20)
-            continue;
+    QList<QWidget*> caixas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != janela && w != extra && w->isVisible() && w->width() >= 20)
+            caixas << w;
+    if (extra)
+        caixas << extra;
+    for (QWidget* w : caixas) {
         QPoint onde = w->geometry().topLeft() - janela->geometry().topLeft();
         // Keep a dialog whose place is unknown offscreen on the picture.
         if (onde.x() < 0 || onde.y() < 0 || onde.x() + w->width() > img.width() || onde.y() + w->height() > img.height())

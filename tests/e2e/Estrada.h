@@ -93,9 +93,9 @@ void clicar(QWidget* alvo);
 // The visible top-level widget of class T (a dialog), or nullptr.
 template <class T>
 T* visivel();
-// Saves the window with every visible dialog drawn over it at its place
-// under <build>/screenshots/<nome>.png; answers the path.
-QString foto(QWidget* janela, const QString& nome);
+// Saves the window with every visible dialog (and extra, one being shown)
+// drawn over it at its place under <build>/screenshots/<nome>.png; answers the path.
+QString foto(QWidget* janela, const QString& nome, QWidget* extra = nullptr);
 
 QString programaSimulador();
 QString pastaFonte();

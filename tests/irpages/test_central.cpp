@@ -288,3 +288,33 @@ TEST_F(Central, SinalQueNinguemPediuNaoMudaOBotao)
     EXPECT_EQ(ir->codigo, codigoNECIdeal(0x00, 0xFF, 0x40, 0xBF));
     EXPECT_FALSE(confirmacao()->isVisible());
 }
+
+TEST_F(Central, CodigoMaximoDa12PedacosEGravaApos2900ms)
+{
+    QString maior = QStringLiteral("0000 006D 0000 00B5"); // 181 pairs
+    for (int i = 0; i < 2 * 181; ++i)
+        maior += QStringLiteral(" 0010");
+    ir->codigo = maior;
+    fluxo().mostrarConfirmacao();
+    const int antes = recebidos(*sim).size();
+    TestClock relogio(TestClock::Mode::Instant);
+    ScopedClock sc(&relogio);
+    relogio.clearPauses();
+    confirmacao()->ButtonSim->click();
+    ASSERT_TRUE(apoio::esperar([&] { return confirmacao()->TextResposta->text() == QStringLiteral("OK"); }, 8000));
+    ASSERT_TRUE(lantest::esperar([&] { return recebidos(*sim).size() >= antes + 13; }));
+    const QStringList r = recebidos(*sim).mid(antes);
+    ASSERT_EQ(r.size(), 13);
+    for (int k = 0; k < 12; ++k) {
+        const QByteArray q = QByteArray::fromHex(r[k].toLatin1());
+        EXPECT_EQ(q.size(), k < 11 ? 68 : 30) << k;
+        EXPECT_EQ(quint8(q.at(3)), k);
+    }
+    EXPECT_EQ(r[12], hex(QByteArray::fromHex("0b52053412")));
+    QList<int> pausas = relogio.pauses();
+    EXPECT_TRUE(pausas.removeOne(TFluxoIR::TempoEnviando)); // the time limit of "Aguarde. Enviando código."
+    int total = 0;
+    for (int p : pausas)
+        total += p;
+    EXPECT_EQ(total, 12 * TFluxoIR::PausaPedaco + TFluxoIR::PausaAntesGravar);
+}

@@ -16,6 +16,7 @@
 #include "widgets/Imagens.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -475,5 +476,18 @@ TEST(Som, DoisBipesComPausa)
     TSom::Som();
     EXPECT_EQ(tocados.size(), 3);
     EXPECT_EQ(tocados[2].frequenciaHz, 1200);
+    TSom::setSaida([](const QList<TTom>&, const QByteArray&) {});
+}
+
+// The device path: whatever the machine has (often no sound device here),
+// playing returns at once and nothing fails.
+TEST(Som, DispositivoRealNaoBloqueiaNemFalha)
+{
+    TSom::setSaida({});
+    QElapsedTimer t;
+    t.start();
+    TSom::Som();
+    EXPECT_LT(t.elapsed(), 400); // the tones last 450 ms: not waited for
+    apoio::girar(600);
     TSom::setSaida([](const QList<TTom>&, const QByteArray&) {});
 }
