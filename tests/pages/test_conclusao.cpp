@@ -78,7 +78,8 @@ TEST_F(Conclusao, EnvioCompletoChegaAConcluidoComATranscricaoEsperada)
     const QStringList primeira{"DELETE OUTPUTCONFIG", "CONFIG OUTPUT: MAC%1201 ID%3 QTDCHAN%2", "DELETE MEASURECONFIG",
                                "DELETE TASKCONFIG", "DELETE INPUTCONFIG", "DELETE ALL CENAS", "EXITCONFIG"};
     const QStringList segunda{"SAVECONFIG2FLASH", "EXITCONFIG"};
-    ASSERT_TRUE(esperar([&] { return b.sims.first()->linhasTCP().size() >= primeira.size() + 2 * segunda.size(); }, 10000));
+    ASSERT_TRUE(esperar([&] { return b.sims.first()->linhasTCP().size() >= primeira.size() + 2 * segunda.size(); }, 10000))
+        << b.sims.first()->linhasTCP().join(QLatin1Char('|')).toStdString();
     const QStringList linhas = b.sims.first()->linhasTCP();
     EXPECT_EQ(linhas.mid(0, primeira.size()), primeira);
     EXPECT_EQ(linhas.mid(primeira.size()), segunda + segunda);

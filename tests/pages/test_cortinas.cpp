@@ -5,6 +5,7 @@
 #include "Projetos.h"
 
 #include "cloud/Sessao.h"
+#include "lan/Main_Form.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
 #include "wizard/MainEstrutura.h"
@@ -32,7 +33,9 @@ protected:
         ASSERT_TRUE(b.abrir(modulo, modulo->carousel_item));
         ASSERT_EQ(b.w->paginaAtual(), PaginaCortinas);
         EXPECT_EQ(b.w->TextNameCortinas->text(), QStringLiteral("Cortinas"));
-        ASSERT_TRUE(esperar([&] { return b.sims.first()->textosUDP().contains(QStringLiteral("REGISTER RTS")); }));
+        ASSERT_TRUE(esperar([&] { return b.sims.first()->textosUDP().contains(QStringLiteral("REGISTER RTS")); }))
+            << b.sims.first()->textosUDP().join(QLatin1Char('|')).toStdString() << "\n"
+            << b.w->link().MemoLog().join(QLatin1Char('\n')).toStdString();
         girar(300); // the reply
     }
 

@@ -97,10 +97,10 @@ TEST_F(Banco, NewDatabaseHasSchemaVersionAndCatalogues)
     EXPECT_EQ(banco->contar("icones"), 48);
     const auto icones = tabela("get_tabela_icones", {0}, a);
     ASSERT_EQ(icones.size(), 48);
-    EXPECT_EQ(icones[43]["id"], "44");
-    EXPECT_EQ(icones[43]["file"], "cortina_sala.png");
-    EXPECT_EQ(icones[43]["cortina"], "1");
-    EXPECT_FALSE(icones[43].contains("arquivo"));
+    EXPECT_EQ(icones[9]["id"], "10");
+    EXPECT_EQ(icones[9]["file"], "cortina_sala.png");
+    EXPECT_EQ(icones[9]["cortina"], "1");
+    EXPECT_FALSE(icones[9].contains("arquivo"));
     // reopening keeps the data and does not seed twice
     banco.reset();
     banco = std::make_unique<TBancoServidor>(dir.filePath("t.db"), dataDir());
