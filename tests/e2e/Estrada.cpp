@@ -14,7 +14,19 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace estrada {
+
+namespace {
+int baseEnderecos() { return 1 + 3 * int(QCoreApplication::applicationPid() % 80); }
+QString endereco(int n) { return QStringLiteral("127.0.18.%1").arg(baseEnderecos() + n); }
+} // namespace
+
+QString enderecoPC() { return endereco(0); }
+QString enderecoCentralProjeto() { return endereco(1); }
+QString enderecoCentralNova() { return endereco(2); }
 
 void TRelogioEstrada::after(int ms, QObject* ctx, std::function<void()> fn)
 {
@@ -49,6 +61,8 @@ bool CentralSimulada::iniciar(const QString& endereco, const QString& mac, const
                      QStringLiteral("--broadcast"), QStringLiteral("127.255.255.255"),
                      QStringLiteral("--transcript"), arquivo_};
     args << extras;
+    // The central goes when the test goes, even when the test dies.
+    proc_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     proc_->start(programaSimulador(), args);
     if (!proc_->waitForStarted(10000)) {
         *erro = QStringLiteral("orvik-central-sim não iniciou: ") + proc_->errorString();

@@ -23,10 +23,12 @@ class TMainEstrutura;
 
 namespace estrada {
 
-// Addresses of this test only: the PC side, the project's central, the new one.
-inline const QString kPC = QStringLiteral("127.0.0.180");
-inline const QString kCentralProjeto = QStringLiteral("127.0.0.181");
-inline const QString kCentralNova = QStringLiteral("127.0.0.182");
+// Addresses of this run only (127.0.18.x, picked by the process id, so that
+// a concurrent or left-over run never answers for this one): the PC side,
+// the project's central and the new one.
+QString enderecoPC();
+QString enderecoCentralProjeto();
+QString enderecoCentralNova();
 inline const QString kMacProjeto = QStringLiteral("00-E2-E0-00-01-81");
 inline const QString kMacNova = QStringLiteral("00-E2-E0-00-01-82");
 // What the project's central reports when a module registers: a dimmer.

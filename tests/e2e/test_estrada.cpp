@@ -70,6 +70,13 @@ std::shared_ptr<T> achar(const QList<std::shared_ptr<T>>& lista, const std::func
     return nullptr;
 }
 
+// The class of the dialog on screen, for messages.
+std::string nomeDaCaixa()
+{
+    auto* d = visivel<QDialog>();
+    return d ? d->metaObject()->className() : "";
+}
+
 // Clicks the carousel's arrows until the tile is wholly in view.
 bool rolarAte(TPanelCarrossel* carrossel, QWidget* painel)
 {
@@ -107,13 +114,13 @@ protected:
         QObject::connect(nuvem->processo(), &QProcess::readyRead, nuvem->processo(),
                          [] { nuvem->processo()->readAll(); });
         // The project's central answers a module registration with a dimmer.
-        if (!projeto->iniciar(kCentralProjeto, kMacProjeto, QStringLiteral("Central Sala"),
+        if (!projeto->iniciar(enderecoCentralProjeto(), kMacProjeto, QStringLiteral("Central Sala"),
                               {QStringLiteral("--register-model"), QString::number(kDimmerModelo),
                                QStringLiteral("--register-version"), QString::number(kDimmerVersao),
                                QStringLiteral("--register-mac"), QString::number(kDimmerMac)},
                               pasta->path(), &erro))
             return;
-        if (!nova->iniciar(kCentralNova, kMacNova, QStringLiteral("Central Nova"), {}, pasta->path(), &erro))
+        if (!nova->iniciar(enderecoCentralNova(), kMacNova, QStringLiteral("Central Nova"), {}, pasta->path(), &erro))
             return;
         pronto = true;
     }
@@ -134,7 +141,7 @@ protected:
         auto& cfg = TConfiguracao::current();
         cfg.server = nuvem->base();
         cfg.discoveryAddress = QStringLiteral("127.255.255.255");
-        cfg.bindAddress = kPC;
+        cfg.bindAddress = enderecoPC();
         w = std::make_unique<TMainEstrutura>();
         w->resize(TMainEstrutura::LarguraProjeto, TMainEstrutura::AlturaProjeto);
         w->show();
@@ -222,9 +229,9 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
         << "centrais no projeto: " << lista.size();
     const auto central = porMac(kMacProjeto);
     const auto centralNova = porMac(kMacNova);
-    EXPECT_EQ(central->IP, kCentralProjeto);
+    EXPECT_EQ(central->IP, enderecoCentralProjeto());
     EXPECT_EQ(central->nome, QStringLiteral("Central Sala"));
-    EXPECT_EQ(centralNova->IP, kCentralNova);
+    EXPECT_EQ(centralNova->IP, enderecoCentralNova());
     EXPECT_EQ(centralNova->nome, QStringLiteral("Central Nova"));
     EXPECT_GT(lista.indexOf(centralNova), lista.indexOf(central)) << "a central nova entra depois das do projeto";
     auto* painelCentral = qobject_cast<TPanelItem*>(central->carousel_item.data());
@@ -355,9 +362,15 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     })) << "o código aprendido não foi salvo no serviço";
     clicar(botao("ImageToolCameraAvancar"));
     ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaConfiguracoes && livre(); }));
+    // The web configuration opens with its wait box; the user waits for it to go.
+    EXPECT_TRUE(esperar([&] { return !visivel<QDialog>(); }, 15000))
+        << "a caixa sobre a página de configurações não fechou: "
+        << nomeDaCaixa();
+    foto(w.get(), QStringLiteral("e2e_11_configuracoes"));
     clicar(botao("ImageToolConfiguracaoAvancar"));
     ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaConclusao && livre(); }));
-    foto(w.get(), QStringLiteral("e2e_11_conclusao"));
+    EXPECT_EQ(visivel<QDialog>(), nullptr) << "uma caixa ficou aberta sobre a página Conclusão: " << nomeDaCaixa();
+    foto(w.get(), QStringLiteral("e2e_12_conclusao"));
 
     // ---- Send -------------------------------------------------------------------
     const int conexoesAntes = projeto->eventos(QStringLiteral("tcp-connected"));
@@ -366,11 +379,11 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     ASSERT_TRUE(esperar([&] { return visivel<Tconfirmbox>() != nullptr; }));
     auto* pergunta = visivel<Tconfirmbox>();
     EXPECT_EQ(pergunta->TextMSG->text(), QStringLiteral("Deseja iniciar o processo de envio das configurações?"));
-    foto(w.get(), QStringLiteral("e2e_12_pergunta"));
+    foto(w.get(), QStringLiteral("e2e_13_pergunta"));
     clicar(pergunta->ButtonSim);
     ASSERT_TRUE(esperar([&] { return w->TextEnvioGeral->text() == QStringLiteral("Concluído") && livre(); }, 60000))
         << "ficou em: " << w->TextEnvioGeral->text().toStdString() << "; " << w->ultimaMensagem().toStdString();
-    foto(w.get(), QStringLiteral("e2e_13_concluido"));
+    foto(w.get(), QStringLiteral("e2e_14_concluido"));
 
     // ---- What the central received -------------------------------------------------
     ASSERT_TRUE(esperar([&] { return projeto->eventos(QStringLiteral("tcp-closed")) >= 2; }));
@@ -412,7 +425,7 @@ int main(int argc, char** argv)
 {
     // Loopback only: discovery to 127.255.255.255, the service on 127.0.0.1.
     qputenv("ORVIK_DISCOVERY_ADDRESS", "127.255.255.255");
-    qputenv("ORVIK_BIND_ADDRESS", kPC.toLatin1());
+    qputenv("ORVIK_BIND_ADDRESS", enderecoPC().toLatin1());
     qputenv("ORVIK_SERVER", "http://127.0.0.1:9");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,7 @@
 #include "Bancada.h"
 
 #include "cloud/Sessao.h"
+#include "lan/Main_Form.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
 #include "wizard/MainEstrutura.h"
@@ -225,6 +226,22 @@ std::shared_ptr<Tcentral> Bancada::central(const QString& mac) const
         return nullptr;
     const int i = banco->lcentrais.getIndexByMac(mac);
     return i < 0 ? nullptr : banco->lcentrais.at(i);
+}
+
+bool Bancada::descoberta(const QString& mac, const QString& ip)
+{
+    return esperar([&] { return central(mac) && central(mac)->IP == ip && central(mac)->ativo; });
+}
+
+std::string Bancada::diagnostico() const
+{
+    QString t = QStringLiteral("log:\n") + (w ? w->link().MemoLog().join(QLatin1Char('\n')) : QString());
+    for (const auto& s : sims) {
+        t += QStringLiteral("\nsim:\n");
+        for (const auto& r : s->registros())
+            t += QString::fromUtf8(QJsonDocument(r).toJson(QJsonDocument::Compact)) + QLatin1Char('\n');
+    }
+    return t.toStdString();
 }
 
 bool Bancada::abrir(const std::shared_ptr<TIdObject>& rec, QPointer<QObject> tile)

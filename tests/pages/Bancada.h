@@ -101,6 +101,10 @@ struct Bancada {
     bool ocioso(int ms = 10000);
 
     std::shared_ptr<Tcentral> central(const QString& mac) const;
+    // Waits until the central answered the discovery from this address.
+    bool descoberta(const QString& mac, const QString& ip);
+    // The link's log and the simulators' transcripts, for a failure message.
+    std::string diagnostico() const;
     // Clicks the picture of the record's tile.
     bool abrir(const std::shared_ptr<TIdObject>& rec, QPointer<QObject> tile);
     // Selects the central (tile click) and waits for the devices page.

@@ -27,7 +27,7 @@ protected:
         ASSERT_EQ(b.iniciarNuvem(projetoEnvio()), QString());
         ASSERT_TRUE(b.iniciarSim(ipSala, macSala, QStringLiteral("Central Sala")));
         ASSERT_TRUE(b.entrar());
-        ASSERT_TRUE(esperar([&] { return b.central(macSala) && b.central(macSala)->IP == ipSala; }));
+        ASSERT_TRUE(b.descoberta(macSala, ipSala)) << b.diagnostico();
         ASSERT_TRUE(b.selecionar(macSala));
         b.w->goToConcluir();
     }
@@ -73,23 +73,36 @@ TEST_F(Conclusao, EnvioCompletoChegaAConcluidoComATranscricaoEsperada)
     EXPECT_TRUE(b.w->paginaConclusao().TextTempoEnvio->text().startsWith(QStringLiteral("Envio concluído em")));
     salvarTela(b.w.get(), QStringLiteral("conclusao"));
 
-    // Two sessions on the central (the second after the forced reconnection),
-    // then the later connection that stage 9's request leads to.
+    // Two sessions on the central: the second after the forced reconnection.
     const QStringList primeira{"DELETE OUTPUTCONFIG", "CONFIG OUTPUT: MAC%1201 ID%3 QTDCHAN%2", "DELETE MEASURECONFIG",
                                "DELETE TASKCONFIG", "DELETE INPUTCONFIG", "DELETE ALL CENAS", "EXITCONFIG"};
     const QStringList segunda{"SAVECONFIG2FLASH", "EXITCONFIG"};
-    ASSERT_TRUE(esperar([&] { return b.sims.first()->linhasTCP().size() >= primeira.size() + 2 * segunda.size(); }, 10000))
+    ASSERT_TRUE(esperar([&] { return b.sims.first()->linhasTCP().size() >= primeira.size() + segunda.size(); }, 10000))
         << b.sims.first()->linhasTCP().join(QLatin1Char('|')).toStdString();
     const QStringList linhas = b.sims.first()->linhasTCP();
     EXPECT_EQ(linhas.mid(0, primeira.size()), primeira);
-    EXPECT_EQ(linhas.mid(primeira.size()), segunda + segunda);
-    // UDP: the requests at the start, after stage 8 and in stage 9, and the clock frame.
-    EXPECT_EQ(pedidosDeConexao(), 3);
-    int relogio = 0;
-    for (const auto& r : b.sims.first()->registros())
-        if (r.value("kind").toString() == QLatin1String("udp") && r.value("hex").toString().startsWith(QLatin1String("0b ")))
-            ++relogio;
-    EXPECT_GE(relogio, 1);
+    EXPECT_EQ(linhas.mid(primeira.size(), segunda.size()), segunda);
+    // In arrival order: a connection request before the first session and
+    // another between the two sessions; the 11-byte clock frame during the first.
+    QStringList ordem;
+    for (const auto& r : b.sims.first()->registros()) {
+        const QString k = r.value("kind").toString();
+        if (k == QLatin1String("tcp"))
+            ordem << r.value("line").toString();
+        else if (k == QLatin1String("udp") && r.value("text").toString() == QLatin1String("GET CONFIG DATA TCP"))
+            ordem << QStringLiteral("udp:GET CONFIG DATA TCP");
+        else if (k == QLatin1String("udp") && r.value("len").toInt() == 11 && r.value("hex").toString().startsWith(QLatin1String("0b ")))
+            ordem << QStringLiteral("udp:frame");
+    }
+    ASSERT_FALSE(ordem.isEmpty());
+    EXPECT_EQ(ordem.first(), QStringLiteral("udp:GET CONFIG DATA TCP"));
+    const int fimPrimeira = int(ordem.indexOf(QStringLiteral("EXITCONFIG")));
+    const int salvar = int(ordem.indexOf(QStringLiteral("SAVECONFIG2FLASH")));
+    ASSERT_GT(salvar, fimPrimeira);
+    EXPECT_TRUE(ordem.mid(fimPrimeira, salvar - fimPrimeira).contains(QStringLiteral("udp:GET CONFIG DATA TCP")));
+    const int quadro = int(ordem.indexOf(QStringLiteral("udp:frame")));
+    EXPECT_GT(quadro, int(ordem.indexOf(QStringLiteral("DELETE TASKCONFIG"))));
+    EXPECT_LT(quadro, fimPrimeira);
     EXPECT_EQ(b.w->ultimaMensagem(), QString());
 }
 

@@ -26,7 +26,7 @@ protected:
         ASSERT_EQ(b.iniciarNuvem(projetoSala()), QString());
         ASSERT_TRUE(b.iniciarSim(ipSala, macSala, QStringLiteral("Central Sala"), extras));
         ASSERT_TRUE(b.entrar());
-        ASSERT_TRUE(esperar([&] { return b.central(macSala) && b.central(macSala)->IP == ipSala; }));
+        ASSERT_TRUE(b.descoberta(macSala, ipSala)) << b.diagnostico();
         ASSERT_TRUE(b.selecionar(macSala));
         auto sala = b.central(macSala);
         modulo = sala->ldispositivos.at(sala->ldispositivos.getIndexByMac(1600));

@@ -35,7 +35,7 @@ protected:
         ASSERT_EQ(b.iniciarNuvem(projetoSala()), QString());
         ASSERT_TRUE(b.iniciarSim(ipSala, macSala, QStringLiteral("Central Sala")));
         ASSERT_TRUE(b.entrar());
-        ASSERT_TRUE(esperar([&] { return b.central(macSala) && b.central(macSala)->IP == ipSala; }));
+        ASSERT_TRUE(b.descoberta(macSala, ipSala)) << b.diagnostico();
         ASSERT_TRUE(b.selecionar(macSala));
     }
 
