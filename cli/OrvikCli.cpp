@@ -23,6 +23,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include <cctype>
+#include <optional>
 #include <cstdio>
 #include <termios.h>
 #include <unistd.h>
@@ -75,6 +76,24 @@ QString lerLinhaTerminal(FILE* tty, bool eco)
         std::fputs("\n", stderr);
     }
     return linha;
+}
+
+// "--name N" with N whole seconds from min to max; absent leaves valor as it
+// is. The error texts when the value is not such a number.
+struct TValorInvalido {
+    QString mensagem, detalhe;
+};
+std::optional<TValorInvalido> tomarSegundos(QStringList& args, const QString& nome, int min, int max, int& valor)
+{
+    QString v;
+    if (!tomarValor(args, nome, v))
+        return std::nullopt;
+    bool ok = false;
+    valor = v.toInt(&ok);
+    if (ok && valor >= min && valor <= max)
+        return std::nullopt;
+    return TValorInvalido{QStringLiteral("Valor inválido para %1: %2").arg(nome, v),
+                          QStringLiteral("use um número inteiro de segundos, de %1 a %2").arg(min).arg(max)};
 }
 
 QString centralTexto(int step, int objetivo)
@@ -226,27 +245,48 @@ QCoro::Task<int> TOrvikCli::executar(QStringList args)
                    QStringLiteral("use \"orvik --help\" para ver os comandos"));
 }
 
+QCoro::Task<int> TOrvikCli::entrar(TSessao& sessao, QString& usuario)
+{
+    QString senha;
+    if (!lerCredenciais || !lerCredenciais(usuario, senha))
+        co_return erro(ErroDeUso, QStringLiteral("Informe o usuário e a senha."),
+                       QStringLiteral("defina ORVIK_USER e ORVIK_PASSWORD ou execute num terminal"));
+    if (!co_await sessao.send_login(usuario, senha))
+        co_return erro(LoginRecusado, TSessao::msgLoginInvalido, QStringLiteral("usuário: %1").arg(usuario));
+    co_return Ok;
+}
+
+int TOrvikCli::centralDoProjeto(const TBancoDados* banco, const QString& mac, const QString& usuario,
+                                std::shared_ptr<Tcentral>& central)
+{
+    const int i = banco ? banco->lcentrais.getIndexByMac(mac) : -1;
+    if (i < 0)
+        return erro(CentralForaDoProjeto, QStringLiteral("A central %1 não faz parte do projeto.").arg(mac),
+                    QStringLiteral("usuário: %1").arg(usuario));
+    central = banco->lcentrais.at(i);
+    return Ok;
+}
+
+int TOrvikCli::redeIndisponivel(const TMainOrvik& link)
+{
+    return erro(RedeIndisponivel, QStringLiteral("Não foi possível abrir a porta UDP 8760 da rede local."),
+                link.erroUdp());
+}
+
 // ---------------------------------------------------------------- discover
 
 QCoro::Task<int> TOrvikCli::discover(QStringList args)
 {
-    QString v;
     int segundos = 3;
-    if (tomarValor(args, QStringLiteral("--seconds"), v)) {
-        bool ok = false;
-        segundos = v.toInt(&ok);
-        if (!ok || segundos < 1 || segundos > 600)
-            co_return erro(ErroDeUso, QStringLiteral("Valor inválido para --seconds: %1").arg(v),
-                           QStringLiteral("use um número inteiro de segundos, de 1 a 600"));
-    }
+    if (const auto e = tomarSegundos(args, QStringLiteral("--seconds"), 1, 600, segundos))
+        co_return erro(ErroDeUso, e->mensagem, e->detalhe);
     const bool json = tomarChave(args, QStringLiteral("--json"));
     if (!args.isEmpty())
         co_return erro(ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
 
     TMainOrvik link(TConfiguracao::current());
     if (!link.udpAtivo())
-        co_return erro(RedeIndisponivel, QStringLiteral("Não foi possível abrir a porta UDP 8760 da rede local."),
-                       link.erroUdp());
+        co_return redeIndisponivel(link);
     QList<TRespostaCentral> achadas;
     connect(&link, &TMainOrvik::addNewCentral, this, [&achadas](const TRespostaCentral& r) {
         for (auto& a : achadas)
@@ -288,23 +328,17 @@ QCoro::Task<int> TOrvikCli::show(QStringList args)
     const bool completo = tomarChave(args, QStringLiteral("--full"));
     if (!args.isEmpty())
         co_return erro(ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
-    QString usuario, senha;
-    if (!lerCredenciais || !lerCredenciais(usuario, senha))
-        co_return erro(ErroDeUso, QStringLiteral("Informe o usuário e a senha."),
-                       QStringLiteral("defina ORVIK_USER e ORVIK_PASSWORD ou execute num terminal"));
-
     TSessao sessao;
-    if (!co_await sessao.send_login(usuario, senha))
-        co_return erro(LoginRecusado, TSessao::msgLoginInvalido, QStringLiteral("usuário: %1").arg(usuario));
+    QString usuario;
+    if (const int r = co_await entrar(sessao, usuario); r != Ok)
+        co_return r;
     auto banco = sessao.sel.current_bancodados;
     QList<std::shared_ptr<Tcentral>> centrais;
     if (temCentral) {
-        const QString mac = normalizarMac(macArg);
-        const int i = banco ? banco->lcentrais.getIndexByMac(mac) : -1;
-        if (i < 0)
-            co_return erro(CentralForaDoProjeto, QStringLiteral("A central %1 não faz parte do projeto.").arg(mac),
-                           QStringLiteral("usuário: %1").arg(usuario));
-        centrais << banco->lcentrais.at(i);
+        std::shared_ptr<Tcentral> central;
+        if (const int r = centralDoProjeto(banco.get(), normalizarMac(macArg), usuario, central); r != Ok)
+            co_return r;
+        centrais << central;
     } else if (banco) {
         for (const auto& c : banco->lcentrais)
             centrais << c;
@@ -322,43 +356,27 @@ QCoro::Task<int> TOrvikCli::show(QStringList args)
 
 QCoro::Task<int> TOrvikCli::push(QStringList args)
 {
-    QString macArg, v;
+    QString macArg;
     if (!tomarValor(args, QStringLiteral("--central"), macArg))
         co_return erro(ErroDeUso, QStringLiteral("Informe a central: --central MAC"));
     const bool saidas = tomarChave(args, QStringLiteral("--outputs-only"));
     const bool ensaio = tomarChave(args, QStringLiteral("--dry-run"));
     int prazoConexao = 30, segundos = 5;
-    if (tomarValor(args, QStringLiteral("--connect-timeout"), v)) {
-        bool ok = false;
-        prazoConexao = v.toInt(&ok);
-        if (!ok || prazoConexao < 1 || prazoConexao > 86400)
-            co_return erro(ErroDeUso, QStringLiteral("Valor inválido para --connect-timeout: %1").arg(v),
-                           QStringLiteral("use um número inteiro de segundos, de 1 a 86400"));
-    }
-    if (tomarValor(args, QStringLiteral("--seconds"), v)) {
-        bool ok = false;
-        segundos = v.toInt(&ok);
-        if (!ok || segundos < 1 || segundos > 600)
-            co_return erro(ErroDeUso, QStringLiteral("Valor inválido para --seconds: %1").arg(v),
-                           QStringLiteral("use um número inteiro de segundos, de 1 a 600"));
-    }
+    if (const auto e = tomarSegundos(args, QStringLiteral("--connect-timeout"), 1, 86400, prazoConexao))
+        co_return erro(ErroDeUso, e->mensagem, e->detalhe);
+    if (const auto e = tomarSegundos(args, QStringLiteral("--seconds"), 1, 600, segundos))
+        co_return erro(ErroDeUso, e->mensagem, e->detalhe);
     if (!args.isEmpty())
         co_return erro(ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
-    QString usuario, senha;
-    if (!lerCredenciais || !lerCredenciais(usuario, senha))
-        co_return erro(ErroDeUso, QStringLiteral("Informe o usuário e a senha."),
-                       QStringLiteral("defina ORVIK_USER e ORVIK_PASSWORD ou execute num terminal"));
-
     TSessao sessao;
-    if (!co_await sessao.send_login(usuario, senha))
-        co_return erro(LoginRecusado, TSessao::msgLoginInvalido, QStringLiteral("usuário: %1").arg(usuario));
+    QString usuario;
+    if (const int r = co_await entrar(sessao, usuario); r != Ok)
+        co_return r;
     auto banco = sessao.sel.current_bancodados;
     const QString mac = normalizarMac(macArg);
-    const int idx = banco ? banco->lcentrais.getIndexByMac(mac) : -1;
-    if (idx < 0)
-        co_return erro(CentralForaDoProjeto, QStringLiteral("A central %1 não faz parte do projeto.").arg(mac),
-                       QStringLiteral("usuário: %1").arg(usuario));
-    const auto central = banco->lcentrais.at(idx);
+    std::shared_ptr<Tcentral> central;
+    if (const int r = centralDoProjeto(banco.get(), mac, usuario, central); r != Ok)
+        co_return r;
     sessao.sel.current_central = central;
 
     if (ensaio) {
@@ -401,8 +419,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
 
     TMainOrvik link(TConfiguracao::current());
     if (!link.udpAtivo())
-        co_return erro(RedeIndisponivel, QStringLiteral("Não foi possível abrir a porta UDP 8760 da rede local."),
-                       link.erroUdp());
+        co_return redeIndisponivel(link);
 
     // Discovery: the central's answer gives its address.
     {

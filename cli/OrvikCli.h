@@ -8,8 +8,14 @@
 #include <QTextStream>
 
 #include <functional>
+#include <memory>
 
 #include <qcoro/qcorotask.h>
+
+class TBancoDados;
+class TMainOrvik;
+class TSessao;
+class Tcentral;
 
 class TOrvikCli : public QObject {
     Q_OBJECT
@@ -48,6 +54,13 @@ private:
     int ir(QStringList args);
 
     int erro(int codigo, const QString& mensagem, const QString& detalhe = {});
+    // Reads the credentials and logs in; Ok, or the exit code with the error written.
+    QCoro::Task<int> entrar(TSessao& sessao, QString& usuario);
+    // The project's central of that MAC; Ok, or the exit code with the error written.
+    int centralDoProjeto(const TBancoDados* banco, const QString& mac, const QString& usuario,
+                         std::shared_ptr<Tcentral>& central);
+    // The LAN ports could not be opened.
+    int redeIndisponivel(const TMainOrvik& link);
 
     QTextStream& out_;
     QTextStream& err_;

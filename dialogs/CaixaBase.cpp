@@ -101,8 +101,10 @@ QCoro::Task<int> TCaixaBase::mostrarModal()
         activateWindow();
     }
     // A second modal request while one waits shares its result.
-    std::shared_ptr<Espera> e = FEspera;
-    const int r = co_await Aguardar{e};
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a
+    // temporary twice, which releases the shared state once too often.
+    Aguardar espera{FEspera};
+    const int r = co_await espera;
     co_return r;
 }
 

@@ -49,41 +49,33 @@ QCoro::Task<> TEnvioConfiguracao::iniciar(std::shared_ptr<Tcentral> central, Rec
     if (recarga)
         co_await recarga(central);
 
-    central_ = central;
-    link_.setCentral(central);
-    ++geracao_;
-    ++geracaoPush_;
-    concluida_ = false;
-    central->step = 1;
-    central->objetivo = ultimaEtapa;
-    central->conectado = false;
-    recalcularRestante();
-    emit progresso(central->step, central->objetivo, restanteMs_);
-
-    const quint64 g = geracao_;
-    co_await executar(TComandosPush::inicioCompleto());
-    if (g == geracao_ && !executando_ && !central->conectado) {
-        emit aguardandoConexao();
-        agendarReenvio();
-    }
+    co_await comecar(central, ultimaEtapa, true, TComandosPush::inicioCompleto());
 }
 
 QCoro::Task<> TEnvioConfiguracao::iniciarSaidas(std::shared_ptr<Tcentral> central)
 {
     if (!central)
         co_return;
+    co_await comecar(central, 1, false, TComandosPush::inicioSaidas());
+}
+
+QCoro::Task<> TEnvioConfiguracao::comecar(std::shared_ptr<Tcentral> central, int objetivo, bool desconectada,
+                                         TPlano inicio)
+{
     central_ = central;
     link_.setCentral(central);
     ++geracao_;
     ++geracaoPush_;
     concluida_ = false;
     central->step = 1;
-    central->objetivo = 1;
+    central->objetivo = objetivo;
+    if (desconectada)
+        central->conectado = false;
     recalcularRestante();
     emit progresso(central->step, central->objetivo, restanteMs_);
 
     const quint64 g = geracao_;
-    co_await executar(TComandosPush::inicioSaidas());
+    co_await executar(std::move(inicio));
     if (g == geracao_ && !executando_ && !central->conectado) {
         emit aguardandoConexao();
         agendarReenvio();

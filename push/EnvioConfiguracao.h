@@ -88,6 +88,9 @@ signals:
     void concluido(); // the end block has run ("Concluído")
 
 private:
+    // Common start of both pushes: the central's stages 1..objetivo, the
+    // connection flag cleared when desconectada, then the start plan.
+    QCoro::Task<> comecar(std::shared_ptr<Tcentral> central, int objetivo, bool desconectada, TPlano inicio);
     void onConectou(const QString& ip);
     void onDesconectou(const QString& ip);
     void iniciarExecucao();

@@ -45,6 +45,39 @@ int iconeDaLista(const TPanelItem* panel, int atual)
         return atual;
     return lista->at(i)->ID;
 }
+
+// Every binding saves when its tile asks to.
+template <class Panel>
+void ligarSalvar(Panel* panel)
+{
+    panel->OnSave = [panel](QObject* s, const std::shared_ptr<TIdObject>& d) { panel->toSave(s, d); };
+}
+
+// Binds the record to the tile and shows its name; false when there is none.
+template <class Panel, class T>
+bool preencher(Panel* panel, const std::shared_ptr<T>& rec)
+{
+    panel->setDataObject(rec);
+    if (!rec)
+        return false;
+    panel->setText(rec->nome);
+    return true;
+}
+
+// Writes the tile's name (and, with ComIcone, the picture chosen from its icon
+// list) back into the record; the record when it is to be saved now, that is
+// once the tile is created.
+template <bool ComIcone = false, class Panel>
+auto gravar(Panel* panel) -> decltype(panel->getData())
+{
+    const auto rec = panel->getData();
+    if (!rec)
+        return nullptr;
+    rec->nome = panel->Text();
+    if constexpr (ComIcone)
+        rec->icones_id = iconeDaLista(panel, rec->icones_id);
+    return panel->created() ? rec : nullptr;
+}
 } // namespace
 
 void TGatewayContexto::setRio(TRio* rio) { g_rio = rio; }
@@ -56,7 +89,7 @@ const TabelaIcones* TGatewayContexto::icones() { return g_icones; }
 
 TCentralGatewayIconPanel::TCentralGatewayIconPanel(QWidget* AOwner) : TPanelIcon(AOwner)
 {
-    OnSave = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { toSave(s, d); };
+    ligarSalvar(this);
 }
 
 std::shared_ptr<Tcentral> TCentralGatewayIconPanel::getData() const
@@ -66,20 +99,14 @@ std::shared_ptr<Tcentral> TCentralGatewayIconPanel::getData() const
 
 void TCentralGatewayIconPanel::setData(std::shared_ptr<Tcentral> rec)
 {
-    setDataObject(rec);
-    if (!rec)
+    if (!preencher(this, rec))
         return;
-    setText(rec->nome);
     mostrarIcone(this, catalogo(bancoDe(rec.get())), rec->icones_id);
 }
 
 void TCentralGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
-    const auto rec = getData();
-    if (!rec)
-        return;
-    rec->nome = Text();
-    if (created())
+    if (const auto rec = gravar(this))
         iniciarSalvar([rec]() { return salvarRegistro(rec); });
 }
 
@@ -87,7 +114,7 @@ void TCentralGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObject>
 
 TDispositivoGatewayIconPanel::TDispositivoGatewayIconPanel(QWidget* AOwner) : TPanelIcon(AOwner)
 {
-    OnSave = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { toSave(s, d); };
+    ligarSalvar(this);
 }
 
 std::shared_ptr<Tdispositivos> TDispositivoGatewayIconPanel::getData() const
@@ -97,21 +124,15 @@ std::shared_ptr<Tdispositivos> TDispositivoGatewayIconPanel::getData() const
 
 void TDispositivoGatewayIconPanel::setData(std::shared_ptr<Tdispositivos> rec)
 {
-    setDataObject(rec);
-    if (!rec)
+    if (!preencher(this, rec))
         return;
-    setText(rec->nome);
     const auto central = rec->central_pai.lock();
     mostrarIcone(this, catalogo(bancoDe(central.get())), rec->icones_id);
 }
 
 void TDispositivoGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
-    const auto rec = getData();
-    if (!rec)
-        return;
-    rec->nome = Text();
-    if (created())
+    if (const auto rec = gravar(this))
         iniciarSalvar([rec]() { return salvarRegistro(rec); });
 }
 
@@ -119,25 +140,19 @@ void TDispositivoGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObj
 
 TIAVsGatewayIconPanel::TIAVsGatewayIconPanel(QWidget* AOwner) : TPanelIcon(AOwner)
 {
-    OnSave = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { toSave(s, d); };
+    ligarSalvar(this);
 }
 
 std::shared_ptr<Tiavs> TIAVsGatewayIconPanel::getData() const { return std::dynamic_pointer_cast<Tiavs>(FData); }
 
 void TIAVsGatewayIconPanel::setData(std::shared_ptr<Tiavs> rec)
 {
-    setDataObject(rec);
-    if (rec)
-        setText(rec->nome);
+    preencher(this, rec);
 }
 
 void TIAVsGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
-    const auto rec = getData();
-    if (!rec)
-        return;
-    rec->nome = Text();
-    if (created())
+    if (const auto rec = gravar(this))
         iniciarSalvar([rec]() { return salvarRegistro(rec); });
 }
 
@@ -145,7 +160,7 @@ void TIAVsGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 
 TIAVsCanaisGatewayIconPanel::TIAVsCanaisGatewayIconPanel(QWidget* AOwner) : TPanelIcon(AOwner)
 {
-    OnSave = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { toSave(s, d); };
+    ligarSalvar(this);
 }
 
 std::shared_ptr<Tiavscanais> TIAVsCanaisGatewayIconPanel::getData() const
@@ -155,10 +170,8 @@ std::shared_ptr<Tiavscanais> TIAVsCanaisGatewayIconPanel::getData() const
 
 void TIAVsCanaisGatewayIconPanel::setData(std::shared_ptr<Tiavscanais> rec)
 {
-    setDataObject(rec);
-    if (!rec)
+    if (!preencher(this, rec))
         return;
-    setText(rec->nome);
     const auto iav = rec->iav_pai.lock();
     const auto central = iav ? iav->central_pai.lock() : nullptr;
     mostrarIcone(this, catalogo(bancoDe(central.get())), rec->icones_id);
@@ -166,11 +179,7 @@ void TIAVsCanaisGatewayIconPanel::setData(std::shared_ptr<Tiavscanais> rec)
 
 void TIAVsCanaisGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
-    const auto rec = getData();
-    if (!rec)
-        return;
-    rec->nome = Text();
-    if (created())
+    if (const auto rec = gravar(this))
         iniciarSalvar([rec]() { return salvarRegistro(rec); });
 }
 
@@ -178,7 +187,7 @@ void TIAVsCanaisGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObje
 
 TIAVsCanaisIRsGatewayIRPanel::TIAVsCanaisIRsGatewayIRPanel(QWidget* AOwner) : TPanelIR(AOwner)
 {
-    OnSave = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { toSave(s, d); };
+    ligarSalvar(this);
 }
 
 std::shared_ptr<Tiavsirs> TIAVsCanaisIRsGatewayIRPanel::getData() const
@@ -188,19 +197,12 @@ std::shared_ptr<Tiavsirs> TIAVsCanaisIRsGatewayIRPanel::getData() const
 
 void TIAVsCanaisIRsGatewayIRPanel::setData(std::shared_ptr<Tiavsirs> rec)
 {
-    setDataObject(rec);
-    if (rec)
-        setText(rec->nome);
+    preencher(this, rec);
 }
 
 void TIAVsCanaisIRsGatewayIRPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
-    const auto rec = getData();
-    if (!rec)
-        return;
-    rec->nome = Text();
-    rec->icones_id = iconeDaLista(this, rec->icones_id);
-    if (created())
+    if (const auto rec = gravar<true>(this))
         iniciarSalvar([rec]() { return salvarRegistro(rec); });
 }
 
@@ -208,27 +210,20 @@ void TIAVsCanaisIRsGatewayIRPanel::toSave(QObject*, const std::shared_ptr<TIdObj
 
 TCortinaPanel::TCortinaPanel(QWidget* AOwner) : TPanelCortina(AOwner)
 {
-    OnSave = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { toSave(s, d); };
+    ligarSalvar(this);
 }
 
 std::shared_ptr<Tcargas> TCortinaPanel::getData() const { return std::dynamic_pointer_cast<Tcargas>(FData); }
 
 void TCortinaPanel::setData(std::shared_ptr<Tcargas> rec)
 {
-    setDataObject(rec);
-    if (!rec)
+    if (!preencher(this, rec))
         return;
-    setText(rec->nome);
     setEndereco(rec->mac);
 }
 
 void TCortinaPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
-    const auto rec = getData();
-    if (!rec)
-        return;
-    rec->nome = Text();
-    rec->icones_id = iconeDaLista(this, rec->icones_id);
-    if (created())
+    if (const auto rec = gravar<true>(this))
         iniciarSalvar([rec]() { return salvarRegistro(rec); });
 }

@@ -6,6 +6,7 @@
 #include "push/LinkPushOrvik.h"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -77,23 +78,34 @@ TPaginaConclusao::~TPaginaConclusao() = default;
 
 void TPaginaConclusao::EnviarConfiguracoesClick()
 {
-    w_.executar(QStringLiteral("EnviarConfiguracoesClick"),
-                [this]() -> QCoro::Task<> { co_await enviarConfiguracoes(); });
+    if (w_.ocupado())
+        return; // no second action while one runs
+    if (!w_.sel().current_central) {
+        w_.mostrarMensagem(kSemCentral);
+        return;
+    }
+    // The question is modal by itself; the reload and the start run as one
+    // guarded action once it is answered yes.
+    [](QPointer<TPaginaConclusao> p) -> QCoro::Task<> {
+        int resposta = mrNo;
+        {
+            auto tarefa = confirmbox()->ShowFormTimed(textoPergunta, QStringLiteral("Orvik"), tempoPerguntaMs);
+            resposta = co_await tarefa;
+        }
+        if (!p || resposta != mrYes)
+            co_return;
+        p->w_.executar(QStringLiteral("EnviarConfiguracoesClick"),
+                       [p]() -> QCoro::Task<> {
+                           if (p)
+                               co_await p->enviarConfiguracoes();
+                       });
+    }(QPointer<TPaginaConclusao>(this));
 }
 
 QCoro::Task<> TPaginaConclusao::enviarConfiguracoes()
 {
     auto central = w_.sel().current_central;
-    if (!central) {
-        w_.mostrarMensagem(kSemCentral);
-        co_return;
-    }
-    int resposta = mrNo;
-    {
-        auto tarefa = confirmbox()->ShowFormTimed(textoPergunta, QStringLiteral("Orvik"), tempoPerguntaMs);
-        resposta = co_await tarefa;
-    }
-    if (resposta != mrYes)
+    if (!central)
         co_return;
     w_.mostrarEspera(kComunicando);
     TMainEstrutura* janela = &w_;

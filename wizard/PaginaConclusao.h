@@ -20,6 +20,7 @@ public:
     ~TPaginaConclusao() override;
 
     void EnviarConfiguracoesClick();
+    // After a yes: the reload with its wait box, then the start of the push.
     QCoro::Task<> enviarConfiguracoes();
 
     // The push of the selected central (also the devices page's outputs push).

@@ -128,8 +128,13 @@ void TPaginaDispositivos::removeSelectedDispositivo()
 
 void TPaginaDispositivos::AdicionarDispositivosClick()
 {
-    w_.executar(QStringLiteral("AdicionarDispositivosClick"),
-                [this]() -> QCoro::Task<> { co_await registrarDispositivo(); });
+    if (w_.ocupado())
+        return; // no second action while one runs
+    // The modal wait box blocks the window by itself; no busy cursor over it.
+    [](QPointer<TPaginaDispositivos> p) -> QCoro::Task<> {
+        if (p)
+            co_await p->registrarDispositivo();
+    }(QPointer<TPaginaDispositivos>(this));
 }
 
 QCoro::Task<> TPaginaDispositivos::registrarDispositivo()

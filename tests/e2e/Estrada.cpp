@@ -28,6 +28,18 @@ QString enderecoPC() { return endereco(0); }
 QString enderecoCentralProjeto() { return endereco(1); }
 QString enderecoCentralNova() { return endereco(2); }
 
+static QString mac(int ultimo)
+{
+    const qint64 pid = QCoreApplication::applicationPid();
+    return QStringLiteral("00-E2-E0-%1-%2-%3")
+        .arg((pid >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg(pid & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg(ultimo, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+QString macCentralProjeto() { return mac(1); }
+QString macCentralNova() { return mac(2); }
+
 void TRelogioEstrada::after(int ms, QObject* ctx, std::function<void()> fn)
 {
     // The forms' timers and the animations keep real time: they are clocks
@@ -39,7 +51,7 @@ void TRelogioEstrada::after(int ms, QObject* ctx, std::function<void()> fn)
     const qint64 vence = agora_ + qMax(0, ms);
     QPointer<QObject> alvo(ctx);
     const bool temAlvo = ctx != nullptr;
-    QTimer::singleShot(tempoReal ? ms : 0, this, [this, vence, alvo, temAlvo, tempoReal, fn = std::move(fn)]() {
+    QTimer::singleShot(tempoReal ? ms : qMin(ms, pausaRealMs), this, [this, vence, alvo, temAlvo, tempoReal, fn = std::move(fn)]() {
         if (!tempoReal)
             agora_ = qMax(agora_, vence);
         if (temAlvo && !alvo)
@@ -164,6 +176,20 @@ bool VigiaDeJanelas::eventFilter(QObject* o, QEvent* e)
     return false;
 }
 
+QString CentralSimulada::resumo() const
+{
+    QStringList r;
+    for (const auto& o : transcricao()) {
+        const QString k = o.value(QStringLiteral("kind")).toString();
+        QString v = o.value(QStringLiteral("event")).toString() + o.value(QStringLiteral("line")).toString() +
+                    o.value(QStringLiteral("text")).toString() + o.value(QStringLiteral("what")).toString();
+        if (k == QLatin1String("udp") && o.value(QStringLiteral("text")).toString().isEmpty())
+            v = o.value(QStringLiteral("hex")).toString().left(20);
+        r << k + QLatin1Char(' ') + v.left(60);
+    }
+    return QLatin1Char('\n') + r.join(QLatin1Char('\n'));
+}
+
 bool esperar(const std::function<bool()>& cond, int ms)
 {
     QElapsedTimer t;
@@ -225,3 +251,5 @@ QString programaSimulador()
 QString pastaFonte() { return qEnvironmentVariable("ORVIK_SOURCE_DIR", QStringLiteral(ORVIK_SOURCE_DIR_PADRAO)); }
 
 } // namespace estrada
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 
 class QWidget;
@@ -29,20 +30,25 @@ namespace estrada {
 QString enderecoPC();
 QString enderecoCentralProjeto();
 QString enderecoCentralNova();
-inline const QString kMacProjeto = QStringLiteral("00-E2-E0-00-01-81");
-inline const QString kMacNova = QStringLiteral("00-E2-E0-00-01-82");
+// The centrals' MACs of this run, picked the same way.
+QString macCentralProjeto();
+QString macCentralNova();
 // What the project's central reports when a module registers: a dimmer.
 inline constexpr int kDimmerModelo = 23;
 inline constexpr int kDimmerVersao = 2;
 inline constexpr int kDimmerMac = 1250;
 
-// Pauses run at once, are recorded and move this clock on; the forms' timers,
-// the animations and time limits (10 s and more) run in real time, so that a
-// box waiting for the central's answer does not give up before it can arrive.
+// Pauses are recorded and move this clock on by their length, but take at most
+// pausaRealMs of real time: enough for a central process to handle what came
+// before (a closed session before the request to reconnect), short enough for
+// the whole push to take a second or two. The forms' timers, the animations
+// and time limits (10 s and more) run in real time, so that a box waiting for
+// the central's answer does not give up before it can arrive.
 class TRelogioEstrada : public TClock {
     Q_OBJECT
 public:
     static constexpr int limiteMs = 10000;
+    static constexpr int pausaRealMs = 20;
     using TClock::TClock;
     qint64 nowMs() const override { return agora_; }
     void after(int ms, QObject* ctx, std::function<void()> fn) override;
@@ -68,6 +74,8 @@ public:
     QStringList datagramasHex() const;
     QStringList textosUdp() const;
     int eventos(const QString& evento) const;
+    // One line per record (kind and what), for failure messages.
+    QString resumo() const;
 
 private:
     std::unique_ptr<QProcess> proc_;
@@ -103,6 +111,9 @@ QString programaSimulador();
 QString pastaFonte();
 
 } // namespace estrada
+
+// QString in test messages (found by argument lookup).
+void PrintTo(const QString& s, std::ostream* os);
 
 #include <QApplication>
 

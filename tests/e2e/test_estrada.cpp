@@ -30,6 +30,8 @@
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -50,7 +52,7 @@ QString projetoDoTeste(const QString& pasta)
     QJsonObject raiz = QJsonDocument::fromJson(f.readAll()).object();
     QJsonArray centrais = raiz.value(QStringLiteral("centrais")).toArray();
     QJsonObject c = centrais.at(0).toObject();
-    c.insert(QStringLiteral("mac"), kMacProjeto);
+    c.insert(QStringLiteral("mac"), macCentralProjeto());
     centrais.replace(0, c);
     raiz.insert(QStringLiteral("centrais"), centrais);
     const QString arq = pasta + QStringLiteral("/projeto_estrada.json");
@@ -68,6 +70,17 @@ std::shared_ptr<T> achar(const QList<std::shared_ptr<T>>& lista, const std::func
         if (r && cond(*r))
             return r;
     return nullptr;
+}
+
+// Waits until TCP 8762 can be opened on this run's PC address.
+bool portaLivre(int ms)
+{
+    return esperar(
+        [] {
+            QTcpServer t;
+            return t.listen(QHostAddress(enderecoPC()), 8762);
+        },
+        ms);
 }
 
 // The class of the dialog on screen, for messages.
@@ -95,6 +108,12 @@ class Estrada : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // The centrals connect back to TCP 8762 of the PC address: another
+        // program listening on every address holds that port for a while.
+        if (!portaLivre(60000)) {
+            erro = QStringLiteral("a porta TCP 8762 está ocupada por outro programa; rode o teste de novo mais tarde");
+            return;
+        }
         pasta = new QTemporaryDir;
         nuvem = new CloudServerFixture;
         projeto = new CentralSimulada;
@@ -114,13 +133,13 @@ protected:
         QObject::connect(nuvem->processo(), &QProcess::readyRead, nuvem->processo(),
                          [] { nuvem->processo()->readAll(); });
         // The project's central answers a module registration with a dimmer.
-        if (!projeto->iniciar(enderecoCentralProjeto(), kMacProjeto, QStringLiteral("Central Sala"),
+        if (!projeto->iniciar(enderecoCentralProjeto(), macCentralProjeto(), QStringLiteral("Central Sala"),
                               {QStringLiteral("--register-model"), QString::number(kDimmerModelo),
                                QStringLiteral("--register-version"), QString::number(kDimmerVersao),
                                QStringLiteral("--register-mac"), QString::number(kDimmerMac)},
                               pasta->path(), &erro))
             return;
-        if (!nova->iniciar(enderecoCentralNova(), kMacNova, QStringLiteral("Central Nova"), {}, pasta->path(), &erro))
+        if (!nova->iniciar(enderecoCentralNova(), macCentralNova(), QStringLiteral("Central Nova"), {}, pasta->path(), &erro))
             return;
         pronto = true;
     }
@@ -221,14 +240,14 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     };
     ASSERT_TRUE(esperar(
         [&] {
-            auto a = porMac(kMacProjeto), b = porMac(kMacNova);
+            auto a = porMac(macCentralProjeto()), b = porMac(macCentralNova());
             return a && b && a->ativo && b->ativo && b->id > 0 && a->carousel_item && b->carousel_item &&
                    w->paginaCentrais().respostasPendentes() == 0 && livre() && !visivel<QDialog>();
         },
         20000))
         << "centrais no projeto: " << lista.size();
-    const auto central = porMac(kMacProjeto);
-    const auto centralNova = porMac(kMacNova);
+    const auto central = porMac(macCentralProjeto());
+    const auto centralNova = porMac(macCentralNova());
     EXPECT_EQ(central->IP, enderecoCentralProjeto());
     EXPECT_EQ(central->nome, QStringLiteral("Central Sala"));
     EXPECT_EQ(centralNova->IP, enderecoCentralNova());
@@ -239,11 +258,12 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     ASSERT_TRUE(painelCentral && painelNova);
     EXPECT_TRUE(painelCentral->ImageBotaoValida->isVisible()) << "a central do projeto sem a marca";
     EXPECT_TRUE(painelNova->ImageBotaoValida->isVisible()) << "a central nova sem a marca";
-    EXPECT_EQ(consulta(QStringLiteral("select count(*) from centrais where mac = ?"), {kMacNova}).toInt(), 1)
+    EXPECT_EQ(consulta(QStringLiteral("select count(*) from centrais where mac = ?"), {macCentralNova()}).toInt(), 1)
         << "a central nova não foi salva no serviço";
     foto(w.get(), QStringLiteral("e2e_02_centrais"));
 
     // ---- Open the central ---------------------------------------------------
+    ASSERT_TRUE(rolarAte(w->carrossel(PaginaCentrais), painelCentral));
     clicar(painelCentral->ImageIcone);
     ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaDispositivos && livre(); }, 30000))
         << w->ultimaMensagem().toStdString();
@@ -306,6 +326,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     const auto canal = iav->liavscanais.last();
     EXPECT_EQ(canal->nome, QStringLiteral("Canal de ") + iav->nome);
     EXPECT_EQ(canal->numero, canaisAntes);
+    ASSERT_TRUE(rolarAte(w->carrossel(PaginaControles), qobject_cast<QWidget*>(canal->carousel_item.data())));
     foto(w.get(), QStringLiteral("e2e_06_controles"));
     clicar(qobject_cast<TPanelItem*>(canal->carousel_item.data())->ImageIcone);
     ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaIRs && livre(); }));
@@ -408,7 +429,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     EXPECT_GT(salvar, cenas);
     EXPECT_EQ(linhas.last(), QStringLiteral("EXITCONFIG"));
     EXPECT_EQ(projeto->eventos(QStringLiteral("tcp-connected")) - conexoesAntes, 2)
-        << "a configuração vai em duas conexões";
+        << "a configuração vai em duas conexões: " << projeto->resumo().toStdString();
     EXPECT_GE(projeto->textosUdp().count(QStringLiteral("GET CONFIG DATA TCP")), 2);
     // The pauses were asked for (and ran at once): the one before the reconnection among them.
     EXPECT_TRUE(relogio->pausas().contains(5000));

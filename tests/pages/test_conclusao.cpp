@@ -56,7 +56,16 @@ TEST_F(Conclusao, EnvioCompletoChegaAConcluidoComATranscricaoEsperada)
 {
     QStringList textos;
     QObject::connect(&b.w->paginaConclusao().envio(), &TEnvioConfiguracao::TextoGeral,
-                     [&](const QString& t) { textos << t; });
+                     [&](const QString& t) {
+                         textos << t;
+                         if (t == QStringLiteral("Definindo Keypads")) {
+                             // Half way: the bar and the time still to wait.
+                             EXPECT_EQ(b.w->paginaConclusao().ProgressEnvio->value(), 5);
+                             EXPECT_TRUE(b.w->paginaConclusao().TextTempoEnvio->text().startsWith(
+                                 QStringLiteral("Tempo restante: cerca de")));
+                             salvarTela(b.w.get(), QStringLiteral("conclusao_andamento"));
+                         }
+                     });
     enviar(mrYes);
     ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído"); }, 60000))
         << b.w->TextEnvioGeral->text().toStdString();

@@ -215,8 +215,10 @@ TEST_F(Dispositivos, AbrirUmDispositivoLevaASuaPagina)
         EXPECT_EQ(b.w->sel().current_dispositivo, d);
         const bool mostrada = b.w->caixaMensagem() && b.w->caixaMensagem()->isVisible();
         EXPECT_EQ(mostrada, c.mensagem);
-        if (c.mensagem)
+        if (c.mensagem) {
             EXPECT_EQ(b.w->caixaMensagem()->text(), TPaginaDispositivos::textoSemIAV);
+            salvarTela(b.w->caixaMensagem(), QStringLiteral("dispositivo_sem_iav"));
+        }
         if (c.pagina == PaginaControles) {
             EXPECT_EQ(b.w->sel().current_iav->mac, 1300);
             EXPECT_EQ(nomesDosPaineis(*b.w, PaginaControles), QStringList{"Televisão"});

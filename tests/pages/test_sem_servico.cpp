@@ -10,6 +10,7 @@
 
 #include "widgets/Image.h"
 
+#include <QLabel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,20 @@ TEST(SemServico, EnviarSemCentralSelecionadaAvisaENaoPergunta)
     EXPECT_FALSE(w->ultimaMensagem().isEmpty());
     EXPECT_FALSE(w->ocupado());
     EXPECT_FALSE(w->link().MemoLog().contains(QStringLiteral("Solicitando Conexão")));
+}
+
+TEST(SemServico, CamerasMostraSoOTituloEVoltaAosDispositivos)
+{
+    auto w = janela();
+    for (const char* botao : {"ImageToolCameraInicio", "ImageToolCameraVoltar"}) {
+        SCOPED_TRACE(botao);
+        w->goToCamera();
+        EXPECT_EQ(w->frame(PaginaCameras).titulo->text(), QStringLiteral("CÂMERAS"));
+        EXPECT_EQ(w->frame(PaginaCameras).carrossel, nullptr);
+        salvarTela(w.get(), QStringLiteral("cameras"));
+        clicar(w->botao(QString::fromLatin1(botao)));
+        EXPECT_EQ(w->paginaAtual(), PaginaDispositivos);
+    }
 }
 
 } // namespace

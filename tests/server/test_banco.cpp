@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDomDocument>
 #include <QJsonDocument>
 #include <QSqlQuery>
@@ -492,10 +491,3 @@ TEST_F(Banco, BadSeedKeepsNothing)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

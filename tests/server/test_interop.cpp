@@ -143,10 +143,3 @@ const soap = require(process.argv[2] + '/node_modules/soap');
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

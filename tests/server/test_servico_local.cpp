@@ -112,10 +112,3 @@ TEST_F(Local, ConnectionsStayUsableForManyCalls)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,4 +1,5 @@
-// Test entry point with a Qt event loop.
+// GTest main with an event loop object (QCoreApplication), for tests whose
+// code runs as coroutines, sockets and timers on it (orvik_gtest MAIN QT).
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
