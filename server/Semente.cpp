@@ -38,6 +38,24 @@ public:
         return v.toObject();
     }
 
+    // f(item, where, index) for every element of the list o[chave], each an object.
+    template <class F>
+    void paraCada(const QJsonObject& o, const char* chave, const QString& onde, F&& f) const
+    {
+        const QJsonArray a = lista(o, chave, onde);
+        for (int i = 0; i < a.size(); ++i) {
+            const QString w = onde + QStringLiteral(".%1[%2]").arg(QLatin1String(chave)).arg(i);
+            f(objeto(a[i], w), w, i);
+        }
+    }
+
+    // The value of a field the project left out.
+    static void padrao(QHash<QString, QVariant>& c, const QString& campo, const QVariant& valor)
+    {
+        if (!c.contains(campo))
+            c.insert(campo, valor);
+    }
+
     QString texto(const QJsonObject& o, const char* chave, const QString& onde, bool obrigatorio = true) const
     {
         const QJsonValue v = o.value(QLatin1String(chave));
@@ -109,10 +127,7 @@ public:
         QHash<QString, QPair<int, QHash<QString, QPair<int, QHash<QString, int>>>>> iavs; // iav → (id, channel → (id, button → id))
         QHash<QString, int> cenas;
 
-        const QJsonArray ds = lista(o, "dispositivos", onde);
-        for (int i = 0; i < ds.size(); ++i) {
-            const QString w = onde + QStringLiteral(".dispositivos[%1]").arg(i);
-            const QJsonObject d = objeto(ds[i], w);
+        paraCada(o, "dispositivos", onde, [&](const QJsonObject& d, const QString& w, int) {
             auto cd = campos(QStringLiteral("dispositivos"), d, w,
                              {QStringLiteral("cargas"), QStringLiteral("monitoramento")});
             cd.insert(QStringLiteral("user_central_local_id"), ucl);
@@ -122,42 +137,30 @@ public:
             for (const char* sub : {"cargas", "monitoramento"}) {
                 const QString tabela = qstrcmp(sub, "cargas") == 0 ? QStringLiteral("cargas")
                                                                    : QStringLiteral("cargas_monitoramento");
-                const QJsonArray ls = lista(d, sub, w);
-                for (int j = 0; j < ls.size(); ++j) {
-                    const QString wl = w + QStringLiteral(".%1[%2]").arg(QLatin1String(sub)).arg(j);
-                    auto cl = campos(tabela, objeto(ls[j], wl), wl, {});
+                paraCada(d, sub, w, [&](const QJsonObject& l, const QString& wl, int j) {
+                    auto cl = campos(tabela, l, wl, {});
                     cl.insert(QStringLiteral("dispositivos_id"), devId);
-                    if (!cl.contains(QStringLiteral("mac")))
-                        cl.insert(QStringLiteral("mac"), mac);
-                    if (!cl.contains(QStringLiteral("canal")))
-                        cl.insert(QStringLiteral("canal"), j + 1);
+                    padrao(cl, QStringLiteral("mac"), mac);
+                    padrao(cl, QStringLiteral("canal"), j + 1);
                     const int id = inserir(tabela, cl);
                     if (tabela == QLatin1String("cargas"))
                         cargas[nomeDev].insert(cl.value(QStringLiteral("nome")).toString(), id);
-                }
+                });
             }
-        }
+        });
 
-        const QJsonArray vs = lista(o, "iavs", onde);
-        for (int i = 0; i < vs.size(); ++i) {
-            const QString w = onde + QStringLiteral(".iavs[%1]").arg(i);
-            const QJsonObject v = objeto(vs[i], w);
+        paraCada(o, "iavs", onde, [&](const QJsonObject& v, const QString& w, int) {
             auto cv = campos(QStringLiteral("iavs"), v, w, {QStringLiteral("canais")});
             cv.insert(QStringLiteral("user_central_local_id"), ucl);
             const int iavId = inserir(QStringLiteral("iavs"), cv);
             auto& entrada = iavs[cv.value(QStringLiteral("nome")).toString()];
             entrada.first = iavId;
-            const QJsonArray cs = lista(v, "canais", w);
-            for (int j = 0; j < cs.size(); ++j) {
-                const QString wc = w + QStringLiteral(".canais[%1]").arg(j);
-                const QJsonObject k = objeto(cs[j], wc);
+            paraCada(v, "canais", w, [&](const QJsonObject& k, const QString& wc, int j) {
                 auto ck = campos(QStringLiteral("iavs_canais"), k, wc, {QStringLiteral("botoes")});
                 ck.insert(QStringLiteral("iav_id"), iavId);
                 const QJsonArray bs = lista(k, "botoes", wc);
-                if (!ck.contains(QStringLiteral("numero")))
-                    ck.insert(QStringLiteral("numero"), j + 1);
-                if (!ck.contains(QStringLiteral("quantidade")))
-                    ck.insert(QStringLiteral("quantidade"), int(bs.size()));
+                padrao(ck, QStringLiteral("numero"), j + 1);
+                padrao(ck, QStringLiteral("quantidade"), int(bs.size()));
                 const int canalId = inserir(QStringLiteral("iavs_canais"), ck);
                 auto& canal = entrada.second[ck.value(QStringLiteral("nome")).toString()];
                 canal.first = canalId;
@@ -165,27 +168,19 @@ public:
                     const QString wb = wc + QStringLiteral(".botoes[%1]").arg(b);
                     auto cb = campos(QStringLiteral("iavs_irs"), objeto(bs[b], wb), wb, {});
                     cb.insert(QStringLiteral("iavs_canais_id"), canalId);
-                    if (!cb.contains(QStringLiteral("key")))
-                        cb.insert(QStringLiteral("key"), b + 1);
+                    padrao(cb, QStringLiteral("key"), b + 1);
                     canal.second.insert(cb.value(QStringLiteral("nome")).toString(), inserir(QStringLiteral("iavs_irs"), cb));
                 }
-            }
-        }
+            });
+        });
 
-        const QJsonArray ss = lista(o, "cenas", onde);
-        for (int i = 0; i < ss.size(); ++i) {
-            const QString w = onde + QStringLiteral(".cenas[%1]").arg(i);
-            const QJsonObject s = objeto(ss[i], w);
+        paraCada(o, "cenas", onde, [&](const QJsonObject& s, const QString& w, int i) {
             auto cs = campos(QStringLiteral("cenas"), s, w, {QStringLiteral("passos")});
             cs.insert(QStringLiteral("user_central_local_id"), ucl);
-            if (!cs.contains(QStringLiteral("key")))
-                cs.insert(QStringLiteral("key"), i + 1);
+            padrao(cs, QStringLiteral("key"), i + 1);
             const int cenaId = inserir(QStringLiteral("cenas"), cs);
             cenas.insert(cs.value(QStringLiteral("nome")).toString(), cenaId);
-            const QJsonArray ps = lista(s, "passos", w);
-            for (int j = 0; j < ps.size(); ++j) {
-                const QString wp = w + QStringLiteral(".passos[%1]").arg(j);
-                const QJsonObject p = objeto(ps[j], wp);
+            paraCada(s, "passos", w, [&](const QJsonObject& p, const QString& wp, int j) {
                 QHash<QString, QVariant> cp{{QStringLiteral("cenas_id"), cenaId}, {QStringLiteral("ordem"), j + 1}};
                 int n = 0;
                 if (p.contains(QLatin1String("pausa_ms"))) {
@@ -224,8 +219,8 @@ public:
                     if (p.contains(QLatin1String(k)))
                         cp.insert(QLatin1String(k), p.value(QLatin1String(k)).toVariant());
                 inserir(QStringLiteral("cenas_cargas_blocos"), cp);
-            }
-        }
+            });
+        });
 
         auto cenaDe = [&](const QJsonObject& x, const QString& w) {
             if (!x.contains(QLatin1String("cena")))
@@ -237,44 +232,31 @@ public:
             return it.value();
         };
 
-        const QJsonArray ks = lista(o, "keypads", onde);
-        for (int i = 0; i < ks.size(); ++i) {
-            const QString w = onde + QStringLiteral(".keypads[%1]").arg(i);
-            const QJsonObject k = objeto(ks[i], w);
+        paraCada(o, "keypads", onde, [&](const QJsonObject& k, const QString& w, int) {
             auto ck = campos(QStringLiteral("keypads"), k, w, {QStringLiteral("teclas"), QStringLiteral("senhas")});
             ck.insert(QStringLiteral("user_central_local_id"), ucl);
             const int kpId = inserir(QStringLiteral("keypads"), ck);
-            const QJsonArray ts = lista(k, "teclas", w);
-            for (int j = 0; j < ts.size(); ++j) {
-                const QString wt = w + QStringLiteral(".teclas[%1]").arg(j);
-                const QJsonObject t = objeto(ts[j], wt);
+            paraCada(k, "teclas", w, [&](const QJsonObject& t, const QString& wt, int j) {
                 auto ct = campos(QStringLiteral("keypads_keys"), t, wt, {QStringLiteral("cena")});
                 ct.insert(QStringLiteral("keypad_id"), kpId);
                 const int cena = cenaDe(t, wt);
                 if (cena >= 0)
                     ct.insert(QStringLiteral("funcao"), cena);
-                if (!ct.contains(QStringLiteral("key")))
-                    ct.insert(QStringLiteral("key"), 10 * (j + 1) + 12);
-                if (!ct.contains(QStringLiteral("tipo")))
-                    ct.insert(QStringLiteral("tipo"), ck.value(QStringLiteral("tipo")));
+                padrao(ct, QStringLiteral("key"), 10 * (j + 1) + 12);
+                padrao(ct, QStringLiteral("tipo"), ck.value(QStringLiteral("tipo")));
                 inserir(QStringLiteral("keypads_keys"), ct);
-            }
-            const QJsonArray ps = lista(k, "senhas", w);
-            for (int j = 0; j < ps.size(); ++j) {
-                const QString wp = w + QStringLiteral(".senhas[%1]").arg(j);
-                const QJsonObject p = objeto(ps[j], wp);
+            });
+            paraCada(k, "senhas", w, [&](const QJsonObject& p, const QString& wp, int j) {
                 auto cp = campos(QStringLiteral("iat_senhas"), p, wp, {QStringLiteral("cena")});
                 cp.insert(QStringLiteral("dispositivos_id"), kpId);
                 const int cena = cenaDe(p, wp);
                 if (cena >= 0)
                     cp.insert(QStringLiteral("cena_id"), cena);
-                if (!cp.contains(QStringLiteral("ordem")))
-                    cp.insert(QStringLiteral("ordem"), j + 1);
-                if (!cp.contains(QStringLiteral("tamanho")))
-                    cp.insert(QStringLiteral("tamanho"), int(cp.value(QStringLiteral("senha")).toString().size()));
+                padrao(cp, QStringLiteral("ordem"), j + 1);
+                padrao(cp, QStringLiteral("tamanho"), int(cp.value(QStringLiteral("senha")).toString().size()));
                 inserir(QStringLiteral("iat_senhas"), cp);
-            }
-        }
+            });
+        });
     }
 
     TResultadoSemente carregar(const QJsonObject& projeto, const QString& nomeDado, const QString& senha,

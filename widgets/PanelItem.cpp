@@ -92,16 +92,20 @@ QString TPanelItem::Text() const { return EditNome ? EditNome->text() : FName; }
 void TPanelItem::setText(const QString& v)
 {
     FName = v;
-    if (EditNome)
+    if (EditNome) {
         EditNome->setText(v);
+        EditNome->setCursorPosition(0); // a long name shows its beginning
+    }
 }
 
 QString TPanelItem::TextoEdit() const { return EditNome ? EditNome->text() : QString(); }
 
 void TPanelItem::setTextoEdit(const QString& v)
 {
-    if (EditNome)
+    if (EditNome) {
         EditNome->setText(v);
+        EditNome->setCursorPosition(0);
+    }
 }
 
 void TPanelItem::nomeMudouAcessivel()

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "widgets/EventosDosFilhos.h"
 #include "widgets/VelAdvScrollBox.h"
 
 QWidget* TPanelTransparent::hostFor(QWidget* parent)
@@ -118,20 +119,8 @@ void TPanelTransparent::childEvent(QChildEvent* e)
 
 bool TPanelTransparent::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched->parent() == this) {
-        switch (e->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-            scheduleHit();
-            break;
-        default:
-            break;
-        }
-    }
+    if (watched->parent() == this && mudaAreaDoFilho(e))
+        scheduleHit();
     return QWidget::eventFilter(watched, e);
 }
 

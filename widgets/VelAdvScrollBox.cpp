@@ -1,5 +1,7 @@
 #include "widgets/VelAdvScrollBox.h"
 
+#include "widgets/EventosDosFilhos.h"
+
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QResizeEvent>
@@ -223,19 +225,7 @@ bool TVelAdvScrollBox::eventFilter(QObject* watched, QEvent* e)
         }
         return QScrollArea::eventFilter(watched, e);
     }
-    if (watched->parent() == FContent) {
-        switch (e->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-            scheduleRange();
-            break;
-        default:
-            break;
-        }
-    }
+    if (watched->parent() == FContent && mudaAreaDoFilho(e))
+        scheduleRange();
     return QScrollArea::eventFilter(watched, e);
 }

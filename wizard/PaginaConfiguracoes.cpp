@@ -34,8 +34,13 @@ TPaginaConfiguracoes::TPaginaConfiguracoes(TMainEstrutura& w) : TPagina(w)
     ligar(QStringLiteral("ImageToolConfiguracaoInicio"), [this] { AcessarSiteClick(); });
     ligar(QStringLiteral("ImageToolConfiguracaoAvancar"), [this] { w_.NextPageButtonClick(); });
     connect(&w_, &TMainEstrutura::paginaMostrada, this, [this](int i) {
-        if (i == PaginaConfiguracoes)
+        if (i == PaginaConfiguracoes) {
             w_.executarJa(QStringLiteral("TabSheetConfiguracoesShow"), [this] { TabSheetConfiguracoesShow(); });
+        } else if (esperandoSite_) {
+            // Leaving the page ends its wait: the box must not cover another page.
+            esperandoSite_ = false;
+            frmAbout()->CloseFormNotModal();
+        }
     });
     GetProxy();
 }
@@ -70,6 +75,7 @@ void TPaginaConfiguracoes::AcessaConfiguracao()
         navegador_->mostrarAviso(msgSemCentral);
         return;
     }
+    esperandoSite_ = true;
     frmAbout()->ShowFormTimedNotModal(msgAcessando, TempoEsperaMs);
     const TLoginState& login = w_.sessao().login;
     const QUrl url = EnderecosWeb::urlConfiguracao(w_.sessao().rio().server(), login.Nome_Usuario,
@@ -84,6 +90,7 @@ void TPaginaConfiguracoes::crmLoadEnd()
     navegador_->esconderAviso();
     navegador_->crm()->setVisible(true);
     // A plain close: the box's time limit stays on.
+    esperandoSite_ = false;
     frmAbout()->CloseFormNotModal();
 }
 
@@ -91,6 +98,7 @@ void TPaginaConfiguracoes::falhaCarregamento(const QString& detalhe)
 {
     qInfo().noquote() << "site de configuração inacessível:" << detalhe;
     navegador_->mostrarAviso(msgSemAcesso);
+    esperandoSite_ = false;
     frmAbout()->CloseFormNotModal();
 }
 

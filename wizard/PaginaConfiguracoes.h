@@ -42,4 +42,5 @@ private:
 
     QPointer<TNavegadorConfiguracao> navegador_;
     int resultadoProxy_ = 0;
+    bool esperandoSite_ = false; // the wait box is open for a load of this page
 };

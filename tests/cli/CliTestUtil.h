@@ -1,6 +1,7 @@
 // Running the orvik program and simulated centrals as real processes.
 #pragma once
 
+#include "tests/common/ProcessoFilho.h"
 #include "common/CloudServerFixture.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,7 @@ public:
         transcricao_ = dir_->filePath(QStringLiteral("central.jsonl"));
         proc_.reset(new QProcess);
         proc_->setProcessChannelMode(QProcess::MergedChannels);
+        morreComOTeste(*proc_);
         proc_->start(QStringLiteral(ORVIK_SIM_BIN),
                      QStringList{QStringLiteral("--address"), endereco, QStringLiteral("--mac"), mac,
                                  QStringLiteral("--name"), QStringLiteral("Central Exemplo"),

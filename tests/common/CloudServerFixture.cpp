@@ -1,3 +1,4 @@
+#include "tests/common/ProcessoFilho.h"
 #include "CloudServerFixture.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,7 @@ bool CloudServerFixture::iniciar(const Opcoes& o)
     if (o.latenciaMs > 0)
         args << QStringLiteral("--latency-ms") << QString::number(o.latenciaMs);
     args << o.argumentosExtras;
+    morreComOTeste(*proc_);
     proc_->start(programa(), args);
     if (!proc_->waitForStarted(10000)) {
         erro_ = QStringLiteral("orvik-cloud não iniciou (%1): %2").arg(programa(), proc_->errorString());

@@ -2,6 +2,7 @@
 // datagram catcher bound to a loopback address, the simulated central process.
 #pragma once
 
+#include "tests/common/ProcessoFilho.h"
 #include "model/Configuracao.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,7 @@ public:
     {
         QFile::remove(transcript);
         p.setProcessChannelMode(QProcess::MergedChannels);
+        morreComOTeste(p);
         p.start(simPath(), args + QStringList{QStringLiteral("--transcript"), transcript});
     }
     ~SimProcess() { parar(); }

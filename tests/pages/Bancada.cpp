@@ -24,6 +24,8 @@ namespace paginas {
 
 void RelogioRapido::after(int ms, QObject* ctx, std::function<void()> fn)
 {
+    if (ms >= 1000)
+        esperasLongas.append(ms);
     if (ms >= longo) {
         longos_.append(Longo{QPointer<QObject>(ctx), ctx != nullptr, std::move(fn)});
         return;

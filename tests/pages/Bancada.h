@@ -39,6 +39,8 @@ public:
     // Lets every held time limit expire now.
     void dispararLongos();
     int longosPendentes() const { return int(longos_.size()); }
+    // Every wait of a second or more that was asked for, in order.
+    QList<int> esperasLongas;
 
     RelogioRapido() { t_.start(); }
 

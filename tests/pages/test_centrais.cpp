@@ -5,6 +5,7 @@
 #include "Projetos.h"
 
 #include "cloud/Sessao.h"
+#include "dialogs/aboutboxfrm.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
 #include "wizard/MainEstrutura.h"
@@ -31,8 +32,12 @@ protected:
         ASSERT_EQ(b.iniciarNuvem(projetoSala()), QString());
         ASSERT_TRUE(b.iniciarSim(ipSala, macSala, QStringLiteral("Nome da Central")));
         ASSERT_TRUE(b.iniciarSim(ipNova, macNova, QStringLiteral("Central Nova")));
+        QObject::connect(frmAbout(), &TCaixaBase::fechado, &contexto,
+                         [this](int) { textosDaEspera << frmAbout()->texto(); });
         ASSERT_TRUE(b.entrar());
     }
+    QStringList textosDaEspera;
+    QObject contexto; // ends the connection to the shared box with the test
     Bancada b;
 };
 
@@ -58,6 +63,9 @@ TEST_F(Centrais, DescobertaAtualizaAConhecidaEAcrescentaANovaSalvaNaNuvem)
         vezes += c->mac == macNova;
     EXPECT_EQ(vezes, 1);
     EXPECT_EQ(b.w->ultimaMensagem(), QString());
+    // The first discovery after the login: the timed box for 3 s.
+    EXPECT_TRUE(textosDaEspera.contains(TPaginaCentrais::textoProcurando));
+    EXPECT_TRUE(b.relogio.esperasLongas.contains(TPaginaCentrais::tempoProcurandoMs));
     b.w->goToCentral();
     salvarTela(b.w.get(), QStringLiteral("centrais"));
 

@@ -68,7 +68,7 @@ TEST_F(Conclusao, EnvioCompletoChegaAConcluidoComATranscricaoEsperada)
                      });
     enviar(mrYes);
     ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído"); }, 60000))
-        << b.w->TextEnvioGeral->text().toStdString();
+        << b.w->TextEnvioGeral->text().toStdString() << "\n" << b.diagnostico();
     EXPECT_EQ(textos.first(), QStringLiteral("Aguardando Conexão"));
     for (const char* t : {"Preparando Dispositivos", "Configurando Dispositivos", "Preparando Medições", "Preparando Solvane",
                           "Preparando Interface de Acesso", "Preparando Agendamento de Cenas", "Definindo Keypads",
@@ -120,7 +120,7 @@ TEST_F(Conclusao, NaoOuSemRespostaNaoEnviaNada)
     for (int resposta : {int(mrNo), int(mrCancel)}) {
         SCOPED_TRACE(resposta);
         enviar(resposta);
-        ASSERT_TRUE(esperar([&] { return !b.w->ocupado(); }));
+        ASSERT_TRUE(esperar([&] { return !confirmbox()->isVisible() && !b.w->ocupado(); }));
         girar(300);
         EXPECT_EQ(pedidosDeConexao(), 0);
         EXPECT_EQ(b.central(macSala)->step, 0);
@@ -133,7 +133,7 @@ TEST_F(Conclusao, ErroNaRecargaFechaAEsperaMostraOErroENaoEnvia)
 {
     b.cloud.parar();
     enviar(mrYes);
-    ASSERT_TRUE(esperar([&] { return !b.w->ocupado(); }, 30000));
+    ASSERT_TRUE(esperar([&] { return !b.w->ultimaMensagem().isEmpty() && !b.w->ocupado(); }, 30000));
     EXPECT_FALSE(b.w->esperaVisivel());
     EXPECT_FALSE(b.w->ultimaMensagem().isEmpty());
     girar(300);

@@ -1,5 +1,6 @@
 // The push on the real LAN link: a simulated central process on loopback,
 // the outputs-only push with instant pauses.
+#include "tests/common/ProcessoFilho.h"
 #include "Projetos.h"
 #include "PushTestUtil.h"
 #include "lan/Main_Form.h"
@@ -21,6 +22,7 @@ TEST(LinkOrvik, PushDeSaidasNaCentralSimulada)
     const QString transcricao = dir.filePath(QStringLiteral("central.jsonl"));
     QProcess sim;
     sim.setProcessChannelMode(QProcess::MergedChannels);
+    morreComOTeste(sim);
     sim.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/bin/orvik-central-sim"),
               {"--address", "127.0.0.66", "--mac", "00-1A-2B-3C-4D-66", "--transcript", transcricao});
     ASSERT_TRUE(sim.waitForStarted(5000));

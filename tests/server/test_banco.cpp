@@ -1,12 +1,12 @@
 // The service's database and operations, in-process: schema, catalogues,
 // ownership of every row, cascades, user saves, seeding.
+#include "LinhasXml.h"
 #include "server/BancoServidor.h"
 #include "server/LimitadorLogin.h"
 #include "server/Semente.h"
 
 #include <gtest/gtest.h>
 
-#include <QDomDocument>
 #include <QJsonDocument>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -39,24 +39,9 @@ protected:
     {
         return op(nome, args, ctx).toInt();
     }
-    // Rows of an answered table: attribute maps.
-    static QList<QMap<QString, QString>> linhas(const QString& xml)
-    {
-        QDomDocument d;
-        EXPECT_TRUE(d.setContent(xml)) << xml.toStdString();
-        QList<QMap<QString, QString>> r;
-        for (auto n = d.documentElement().firstChildElement(); !n.isNull(); n = n.nextSiblingElement()) {
-            QMap<QString, QString> m;
-            const auto at = n.attributes();
-            for (int i = 0; i < at.count(); ++i)
-                m.insert(at.item(i).nodeName(), at.item(i).nodeValue());
-            r.append(m);
-        }
-        return r;
-    }
     QList<QMap<QString, QString>> tabela(const QString& nome, const QVariantList& args, const TContextoChamada& ctx)
     {
-        return linhas(op(nome, args, ctx).toString());
+        return linhasXml(op(nome, args, ctx).toString());
     }
 
     // A central with link, device, load, scene, step, IR blaster, channel, button, keypad, key, password.

@@ -2,10 +2,10 @@
 // WSDL, the tool's login sequence on the demo project, and the web pages.
 #include "common/CloudServerFixture.h"
 #include "HttpTeste.h"
+#include "LinhasXml.h"
 
 #include <gtest/gtest.h>
 
-#include <QDomDocument>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -14,21 +14,6 @@
 #include <QUrlQuery>
 
 namespace {
-
-QList<QMap<QString, QString>> linhas(const QString& xml)
-{
-    QDomDocument d;
-    d.setContent(xml);
-    QList<QMap<QString, QString>> r;
-    for (auto n = d.documentElement().firstChildElement(); !n.isNull(); n = n.nextSiblingElement()) {
-        QMap<QString, QString> m;
-        const auto at = n.attributes();
-        for (int i = 0; i < at.count(); ++i)
-            m.insert(at.item(i).nodeName(), at.item(i).nodeValue());
-        r.append(m);
-    }
-    return r;
-}
 
 class Servico : public ::testing::Test {
 protected:
@@ -62,7 +47,7 @@ protected:
     QVariant comoDemo(const QString& op, const QVariantList& args) { return chamar(op, args, "demo", senhaDemo); }
     int uclDemo()
     {
-        return linhas(comoDemo("get_user_central_local", {"demo", senhaDemo}).toString()).value(0)["id"].toInt();
+        return linhasXml(comoDemo("get_user_central_local", {"demo", senhaDemo}).toString()).value(0)["id"].toInt();
     }
 
     static CloudServerFixture* servidor;
@@ -136,16 +121,16 @@ TEST_F(Servico, SecurityRules)
             }
         }
         if (c.tabelaVazia)
-            EXPECT_TRUE(linhas(HttpTeste::valor(c.tabelaVazia, r).toString()).isEmpty()) << c.nome;
+            EXPECT_TRUE(linhasXml(HttpTeste::valor(c.tabelaVazia, r).toString()).isEmpty()) << c.nome;
         if (c.status == 401)
             EXPECT_TRUE(r.cabecalho("www-authenticate").startsWith("Basic")) << c.nome;
         // the service keeps serving after each of them
         EXPECT_EQ(comoAna("get_usuario_id", {ana, senha}).toInt(), servidor->userId()) << c.nome;
     }
     // another user's row cannot be changed
-    const int dev = linhas(comoDemo("get_tabela_dispositivos", {ucl}).toString()).value(0)["id"].toInt();
+    const int dev = linhasXml(comoDemo("get_tabela_dispositivos", {ucl}).toString()).value(0)["id"].toInt();
     EXPECT_EQ(comoAna("sync_device", {dev, ucl, 7, "x", 3, "2", 1, 0, 0, 0, 3}).toInt(), 0);
-    EXPECT_EQ(linhas(comoDemo("get_tabela_dispositivos", {ucl}).toString()).size(), 5);
+    EXPECT_EQ(linhasXml(comoDemo("get_tabela_dispositivos", {ucl}).toString()).size(), 5);
 }
 
 TEST_F(Servico, RegistrationNeedsNoLoginAndNamesAreUnique)
@@ -173,32 +158,32 @@ TEST_F(Servico, ToolLoginSequenceOnTheDemo)
 {
     const int id = comoDemo("get_usuario_id", {"demo", senhaDemo}).toInt();
     ASSERT_GT(id, 0);
-    const auto us = linhas(comoDemo("get_tabela_usuarios", {0}).toString());
+    const auto us = linhasXml(comoDemo("get_tabela_usuarios", {0}).toString());
     ASSERT_EQ(us.size(), 1);
     EXPECT_EQ(us[0]["id"].toInt(), id);
     EXPECT_EQ(us[0]["cidade"], QString::fromUtf8("Florianópolis"));
-    const auto links = linhas(comoDemo("get_user_central_local", {"demo", senhaDemo}).toString());
+    const auto links = linhasXml(comoDemo("get_user_central_local", {"demo", senhaDemo}).toString());
     ASSERT_EQ(links.size(), 1);
-    EXPECT_EQ(linhas(comoDemo("get_tabela_icones", {0}).toString()).size(), 48);
-    EXPECT_EQ(linhas(comoDemo("get_tabela_gerador", {0}).toString()).size(), 9);
-    const auto cs = linhas(comoDemo("get_tabela_centrais", {id, "demo", senhaDemo}).toString());
+    EXPECT_EQ(linhasXml(comoDemo("get_tabela_icones", {0}).toString()).size(), 48);
+    EXPECT_EQ(linhasXml(comoDemo("get_tabela_gerador", {0}).toString()).size(), 9);
+    const auto cs = linhasXml(comoDemo("get_tabela_centrais", {id, "demo", senhaDemo}).toString());
     ASSERT_EQ(cs.size(), 1);
     EXPECT_EQ(cs[0]["id"], links[0]["central_id"]);
     const int ucl = links[0]["id"].toInt();
     int loads = 0, monitors = 0, steps = 0, buttons = 0, keys = 0, passwords = 0;
-    for (const auto& d : linhas(comoDemo("get_tabela_dispositivos", {ucl}).toString())) {
-        loads += linhas(comoDemo("get_tabela_cargas", {d["id"].toInt()}).toString()).size();
-        monitors += linhas(comoDemo("get_tabela_cargas_monitoramento", {d["id"].toInt()}).toString()).size();
+    for (const auto& d : linhasXml(comoDemo("get_tabela_dispositivos", {ucl}).toString())) {
+        loads += linhasXml(comoDemo("get_tabela_cargas", {d["id"].toInt()}).toString()).size();
+        monitors += linhasXml(comoDemo("get_tabela_cargas_monitoramento", {d["id"].toInt()}).toString()).size();
     }
-    for (const auto& s : linhas(comoDemo("get_tabela_cenas_agendamento", {ucl}).toString()))
-        steps += linhas(comoDemo("get_tabela_cenas_cargas_blocos", {s["id"].toInt()}).toString()).size();
-    for (const auto& v : linhas(comoDemo("get_tabela_iavs", {ucl}).toString()))
-        for (const auto& c : linhas(comoDemo("get_tabela_iavs_canais", {v["id"].toInt()}).toString()))
-            buttons += linhas(comoDemo("get_tabela_iavs_irs", {c["id"].toInt()}).toString()).size();
-    for (const auto& k : linhas(comoDemo("get_tabela_keypads", {ucl}).toString())) {
-        keys += linhas(comoDemo("get_tabela_keypads_keys", {k["id"].toInt()}).toString()).size();
+    for (const auto& s : linhasXml(comoDemo("get_tabela_cenas_agendamento", {ucl}).toString()))
+        steps += linhasXml(comoDemo("get_tabela_cenas_cargas_blocos", {s["id"].toInt()}).toString()).size();
+    for (const auto& v : linhasXml(comoDemo("get_tabela_iavs", {ucl}).toString()))
+        for (const auto& c : linhasXml(comoDemo("get_tabela_iavs_canais", {v["id"].toInt()}).toString()))
+            buttons += linhasXml(comoDemo("get_tabela_iavs_irs", {c["id"].toInt()}).toString()).size();
+    for (const auto& k : linhasXml(comoDemo("get_tabela_keypads", {ucl}).toString())) {
+        keys += linhasXml(comoDemo("get_tabela_keypads_keys", {k["id"].toInt()}).toString()).size();
         if (k["tipo"] == "12")
-            passwords += linhas(comoDemo("get_tabela_iat_senhas", {k["id"].toInt()}).toString()).size();
+            passwords += linhasXml(comoDemo("get_tabela_iat_senhas", {k["id"].toInt()}).toString()).size();
     }
     EXPECT_EQ(loads, 11);
     EXPECT_EQ(monitors, 2);
@@ -220,7 +205,7 @@ TEST_F(Servico, CentralInsertThenLinkAsTheToolDoes)
     // deleting the central, then its link (the tool's order)
     EXPECT_NE(comoAna("sync_central", {c, 1, 0, "", "", "", 3, u, s}).toInt(), 0);
     EXPECT_EQ(comoAna("sync_user_central_local", {l, servidor->userId(), c, 1, 3}).toInt(), 0);
-    EXPECT_TRUE(linhas(comoAna("get_tabela_dispositivos", {l}).toString()).isEmpty());
+    EXPECT_TRUE(linhasXml(comoAna("get_tabela_dispositivos", {l}).toString()).isEmpty());
 }
 
 TEST_F(Servico, AdminCommands)
@@ -263,7 +248,7 @@ TEST_F(Servico, WebPagesEscapeAndCheckOwnership)
     const int c = comoAna("sync_central", {0, 1, 0, "AA-BB", "<b>x</b>", "1", 1, u, s}).toInt();
     const int l = comoAna("sync_user_central_local", {0, servidor->userId(), c, 1, 1}).toInt();
     comoAna("sync_device", {0, l, 7, "<script>alert(1)</script>", 3, "2", 1201, 0, 0, 0, 1});
-    const int centralDemo = linhas(comoDemo("get_user_central_local", {"demo", senhaDemo}).toString())
+    const int centralDemo = linhasXml(comoDemo("get_user_central_local", {"demo", senhaDemo}).toString())
                                 .value(0)["central_id"]
                                 .toInt();
     auto abrir = [&](const char* caminho, QList<QPair<QString, QString>> q) {
