@@ -209,24 +209,29 @@ QByteArray quadroRelogio(const QDateTime& agora)
     return b;
 }
 
-QByteArray quadroIATConfig(int mac, int cfg)
+namespace {
+// Start of every access-interface frame: 0x14, the command, the address, the type.
+QByteArray inicioQuadroIAT(char comando, int mac)
 {
     QByteArray b;
     b.append(char(0x14));
-    b.append(char(0x02));
+    b.append(comando);
     b.append(endereco16(mac));
     b.append(char(ORVIK_TIPO_IAT));
+    return b;
+}
+} // namespace
+
+QByteArray quadroIATConfig(int mac, int cfg)
+{
+    QByteArray b = inicioQuadroIAT(0x02, mac);
     b.append(char(cfg & 0xFF));
     return b;
 }
 
 QByteArray quadroIATLimpaSenhas(int mac)
 {
-    QByteArray b;
-    b.append(char(0x14));
-    b.append(char(0x01));
-    b.append(endereco16(mac));
-    b.append(char(ORVIK_TIPO_IAT));
+    QByteArray b = inicioQuadroIAT(0x01, mac);
     b.append(char(0xFF));
     b.append(QByteArray(9, '\0'));
     return b;
@@ -254,11 +259,7 @@ std::optional<QByteArray> quadroSenhaIAT(int mac, int indice, const QString& sen
 {
     if (!senhaIATValida(senha))
         return std::nullopt;
-    QByteArray b;
-    b.append(char(0x14));
-    b.append(char(0x01));
-    b.append(endereco16(mac));
-    b.append(char(ORVIK_TIPO_IAT));
+    QByteArray b = inicioQuadroIAT(0x01, mac);
     b.append(char(indice & 0xFF));
     for (int k = 1; k <= 9; ++k)
         b.append(char(GetSenhaNumero(senha, k)));

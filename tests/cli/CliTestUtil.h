@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/common/ProcessoFilho.h"
+#include "tests/common/TranscricaoSim.h"
 #include "common/CloudServerFixture.h"
 
 #include <QCoreApplication>
@@ -98,17 +99,7 @@ public:
         }
     }
     // Every record of the transcript (one JSON object per line).
-    QList<QJsonObject> registros() const
-    {
-        QList<QJsonObject> r;
-        QFile f(transcricao_);
-        if (!f.open(QIODevice::ReadOnly))
-            return r;
-        for (const QByteArray& linha : f.readAll().split('\n'))
-            if (!linha.trimmed().isEmpty())
-                r << QJsonDocument::fromJson(linha).object();
-        return r;
-    }
+    QList<QJsonObject> registros() const { return lerTranscricao(transcricao_); }
     QString saida() const { return QString::fromUtf8(proc_->readAll()); }
 
 private:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/common/ProcessoFilho.h"
+#include "tests/common/TranscricaoSim.h"
 #include "model/Configuracao.h"
 
 #include <QCoreApplication>
@@ -107,17 +108,7 @@ public:
         }
     }
     // The transcript's records, in order.
-    QList<QJsonObject> registros() const
-    {
-        QList<QJsonObject> out;
-        QFile f(transcript_);
-        if (!f.open(QIODevice::ReadOnly))
-            return out;
-        for (const QByteArray& l : f.readAll().split('\n'))
-            if (!l.trimmed().isEmpty())
-                out.append(QJsonDocument::fromJson(l).object());
-        return out;
-    }
+    QList<QJsonObject> registros() const { return lerTranscricao(transcript_); }
     QStringList linhasTCP() const
     {
         QStringList out;

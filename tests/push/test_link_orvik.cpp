@@ -1,13 +1,13 @@
 // The push on the real LAN link: a simulated central process on loopback,
 // the outputs-only push with instant pauses.
 #include "tests/common/ProcessoFilho.h"
+#include "tests/common/TranscricaoSim.h"
 #include "Projetos.h"
 #include "PushTestUtil.h"
 #include "lan/Main_Form.h"
 #include "push/LinkPushOrvik.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -55,14 +55,10 @@ TEST(LinkOrvik, PushDeSaidasNaCentralSimulada)
 
     sim.terminate();
     sim.waitForFinished(5000);
-    QFile f(transcricao);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QStringList linhas;
-    for (const QByteArray& l : f.readAll().split('\n')) {
-        const QJsonObject o = QJsonDocument::fromJson(l).object();
+    for (const QJsonObject& o : lerTranscricao(transcricao))
         if (o.value(QStringLiteral("kind")).toString() == QLatin1String("tcp"))
             linhas << o.value(QStringLiteral("line")).toString();
-    }
     EXPECT_EQ(linhas, QStringList({"DELETE OUTPUTCONFIG", "CONFIG OUTPUT: MAC%1201 ID%3 QTDCHAN%2",
                                    "CONFIG OUTPUT: MAC%1300 ID%4 QTDCHAN%0", "EXITCONFIG"}));
 }
