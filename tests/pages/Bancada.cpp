@@ -41,6 +41,30 @@ void RelogioRapido::dispararLongos()
             l.fn();
 }
 
+namespace {
+QPair<int, int> fatia()
+{
+    const qint64 pid = QCoreApplication::applicationPid();
+    return {int(1 + (pid / 250) % 250), int(pid % 250)};
+}
+} // namespace
+
+QString enderecoTeste(int ultimo)
+{
+    const auto [a, b] = fatia();
+    return QStringLiteral("127.%1.%2.%3").arg(a).arg(b).arg(ultimo);
+}
+
+QString macTeste(int ultimo)
+{
+    const auto [a, b] = fatia();
+    return QStringLiteral("00-1A-2B-%1-%2-%3")
+        .arg(a, 2, 16, QLatin1Char('0'))
+        .arg(b, 2, 16, QLatin1Char('0'))
+        .arg(ultimo, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 bool esperar(const std::function<bool()>& cond, int ms)
 {
     QElapsedTimer t;

@@ -1,5 +1,5 @@
 // The bench of the page tests: a real orvik-cloud with a seeded project,
-// simulated centrals (orvik-central-sim processes on 127.0.0.8x), the main
+// simulated centrals (orvik-central-sim processes on 127.a.b.8x), the main
 // window logged in, and a fast clock (pauses run 20 times quicker; the long
 // time limits of the boxes are held until a test lets them expire).
 #pragma once
@@ -53,6 +53,12 @@ private:
     QElapsedTimer t_;
     QList<Longo> longos_;
 };
+
+// Loopback addresses and MAC texts of this test process: 127.a.b.<ultimo> and
+// 00-1A-2B-aa-bb-<ultimo>, with a.b taken from the process id, so that two
+// runs of the same test (another build directory) never answer each other.
+QString enderecoTeste(int ultimo);
+QString macTeste(int ultimo);
 
 bool esperar(const std::function<bool()>& cond, int ms = 10000);
 

@@ -5,10 +5,10 @@
 
 namespace paginas {
 
-inline const QString macSala = QStringLiteral("00-1A-2B-3C-4D-81");
-inline const QString macNova = QStringLiteral("00-1A-2B-3C-4D-82");
-inline const QString ipSala = QStringLiteral("127.0.0.81");
-inline const QString ipNova = QStringLiteral("127.0.0.82");
+inline const QString macSala = macTeste(0x81);
+inline const QString macNova = macTeste(0x82);
+inline const QString ipSala = enderecoTeste(81);
+inline const QString ipNova = enderecoTeste(82);
 
 // One central with a dimmer, an IR blaster with its device, an IR device
 // whose blaster is missing, a relay and an empty curtain module.

@@ -1,3 +1,5 @@
+#include "Bancada.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,9 +12,8 @@ int main(int argc, char** argv)
     // no service but the test's own.
     qputenv("ORVIK_DISCOVERY_ADDRESS", "127.255.255.255");
     // The PC side on an address of its own: the simulated centrals answer
-    // there, and no other test's link on 0.0.0.0 takes the answers.
-    if (qEnvironmentVariableIsEmpty("ORVIK_BIND_ADDRESS"))
-        qputenv("ORVIK_BIND_ADDRESS", "127.0.0.80");
+    // there, and no other test's link takes the answers.
+    qputenv("ORVIK_BIND_ADDRESS", paginas::enderecoTeste(80).toLatin1());
     if (qEnvironmentVariableIsEmpty("ORVIK_SERVER"))
         qputenv("ORVIK_SERVER", "http://127.0.0.1:9");
     QApplication app(argc, argv);
