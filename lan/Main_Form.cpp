@@ -335,7 +335,10 @@ void TMainOrvik::conexaoFechou(QTcpSocket* s)
     log(QStringLiteral("Contexto encerrado: ") + ip);
     emit conexaoEncerrada(ip);
     const auto central = central_;
-    if (servidorTCPAtivo() && central && !central->IP.isEmpty() && central->IP == ip) {
+    // A central that reconnected at once still holds its newer connection: the
+    // close of the old one must not mark it disconnected.
+    if (servidorTCPAtivo() && central && !central->IP.isEmpty() && central->IP == ip
+        && conexoesAbertas(ip) == 0) {
         central->conectado = false;
         emit centralDesconectada(ip);
     }

@@ -382,7 +382,15 @@ QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos
         auto tarefa = excluir(d, [this, d] { return d->sync(rio()); });
         erros << co_await tarefa;
     }
-    if (auto v = d->iav_filho.lock()) {
+    std::shared_ptr<Tiavs> blaster = d->iav_filho.lock();
+    if (!blaster && d->tipo == 4 && s.old_central) {
+        // A device loaded from the cloud is not linked to its blaster: it is the
+        // central's blaster of the same address, as when the device is opened.
+        const int i = s.old_central->liavs.getIndexByMac(d->mac);
+        if (i >= 0)
+            blaster = s.old_central->liavs.at(i);
+    }
+    if (auto v = blaster) {
         auto tarefa = excluir(v, [this, v] { return v->sync(rio()); }, [v] {
             if (auto c = v->central_pai.lock())
                 c->liavs.removeRecord(v.get());

@@ -29,6 +29,8 @@ TPaginaConclusao::TPaginaConclusao(TMainEstrutura& w) : TPagina(w)
 
     linkPush_ = new TLinkPushOrvik(w_.link(), this);
     envio_ = new TEnvioConfiguracao(*linkPush_, this);
+    // A central that missed the request is asked again while the push waits.
+    envio_->setReenvioSolicitacaoMs(5000);
     connect(envio_, &TEnvioConfiguracao::TextoGeral, this, [this](const QString& t) { w_.TextoGeral(t); });
     connect(envio_, &TEnvioConfiguracao::progresso, this, &TPaginaConclusao::mostrarProgresso);
     connect(envio_, &TEnvioConfiguracao::aguardandoConexao, this, [this] {
