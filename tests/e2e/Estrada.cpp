@@ -1,3 +1,4 @@
+#include "tests/common/TranscricaoSim.h"
 #include "Estrada.h"
 
 #include <QCoreApplication>
@@ -109,14 +110,7 @@ void CentralSimulada::parar()
 
 QList<QJsonObject> CentralSimulada::transcricao() const
 {
-    QList<QJsonObject> r;
-    QFile f(arquivo_);
-    if (!f.open(QIODevice::ReadOnly))
-        return r;
-    for (const QByteArray& linha : f.readAll().split('\n'))
-        if (!linha.trimmed().isEmpty())
-            r.append(QJsonDocument::fromJson(linha).object());
-    return r;
+    return lerTranscricao(arquivo_);
 }
 
 QStringList CentralSimulada::linhasTcp() const

@@ -1,3 +1,4 @@
+#include "tests/common/TranscricaoSim.h"
 #include "Bancada.h"
 
 #include "cloud/Sessao.h"
@@ -124,14 +125,7 @@ void SimProcess::parar()
 
 QList<QJsonObject> SimProcess::registros() const
 {
-    QList<QJsonObject> out;
-    QFile f(transcript_);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (!l.trimmed().isEmpty())
-            out.append(QJsonDocument::fromJson(l).object());
-    return out;
+    return lerTranscricao(transcript_);
 }
 
 QStringList SimProcess::linhasTCP() const
