@@ -46,7 +46,11 @@ QLineEdit* TPanelItem::criarEditNome(const QRect& geometry)
     e->setFont(f);
     e->setAccessibleName(QStringLiteral("Nome"));
     e->installEventFilter(this);
-    connect(e, &QLineEdit::textChanged, this, [this]() { nomeMudouAcessivel(); });
+    // A name longer than the box stays readable in the tooltip.
+    connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
+        e->setToolTip(t);
+        nomeMudouAcessivel();
+    });
     return e;
 }
 
@@ -234,7 +238,11 @@ QCoro::Task<void> TPanelItem::executarSalvar(std::shared_ptr<EstadoSalvar> estad
 
 // ---------------------------------------------------------------------------
 
-TPanelModificavel::TPanelModificavel(QWidget* parent) : TPanelItem(parent) {}
+TPanelModificavel::TPanelModificavel(QWidget* parent) : TPanelItem(parent)
+{
+    // A save that failed leaves the tile modified: its save picture shows again for the retry.
+    connect(this, &TPanelItem::saveFailed, this, [this]() { ShowVerify(); });
+}
 
 void TPanelModificavel::criarSetas()
 {

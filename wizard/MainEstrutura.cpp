@@ -792,8 +792,10 @@ void TMainEstrutura::ImageToolIRsAvancarClick()
 {
     executar(QStringLiteral("ImageToolIRsAvancar"), [this]() -> QCoro::Task<> {
         auto tarefa = paginaIAVs().SalvarItensIR();
-        co_await tarefa;
-        NextPageButtonClick();
+        const bool salvos = co_await tarefa;
+        // A button that could not be saved keeps the user here, its tile marked, to retry.
+        if (salvos)
+            NextPageButtonClick();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "wizard/PaginaIAVs.h"
 
+#include <QLineEdit>
+
 #include "ir/ui/FluxoIR.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/PanelCarrossel.h"
@@ -248,14 +250,21 @@ void TPaginaIAVs::removeSelectedIAV()
 // ---------------------------------------------------------------------------
 // Saving the buttons
 
-QCoro::Task<> TPaginaIAVs::SalvarItensIR()
+QCoro::Task<bool> TPaginaIAVs::SalvarItensIR()
 {
     w_.mostrarEspera(TextoSalvandoBotoes);
     TEsperaSalvar espera;
+    auto falhou = std::make_shared<bool>(false);
     for (QWidget* p : w_.paineis(PaginaIRs)) {
         auto* t = qobject_cast<TPanelModificavel*>(p);
         if (!t)
             continue;
+        // A name still being typed is part of the button: commit it first (the
+        // toolbar pictures take no focus, so the box has not lost it yet).
+        if (t->EditNome && t->EditNome->hasFocus()) {
+            t->EditExit();
+            t->EditEnter();
+        }
         t->Salva();
         if (t->isSaving()) {
             ++espera.restantes;
@@ -268,13 +277,18 @@ QCoro::Task<> TPaginaIAVs::SalvarItensIR()
                     e->menosUm();
                 }
             };
-            connect(t, &TPanelItem::saveFinished, &espera, menos);
+            connect(t, &TPanelItem::saveFinished, &espera, [menos, falhou](bool ok) {
+                if (!ok)
+                    *falhou = true;
+                menos();
+            });
             connect(t, &QObject::destroyed, &espera, menos);
         }
     }
     if (espera.restantes > 0)
         co_await qCoro(&espera, &TEsperaSalvar::zerou);
     w_.fecharEspera();
+    co_return !*falhou;
 }
 
 // ---------------------------------------------------------------------------

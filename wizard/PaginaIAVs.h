@@ -39,7 +39,8 @@ public:
     void removeSelectedIAV();
     // Saves the modified IR buttons of the carousel (leaving page 6 forward)
     // and waits for their saves to end.
-    QCoro::Task<> SalvarItensIR();
+    // Answers false when a button could not be saved (its tile stays modified).
+    QCoro::Task<bool> SalvarItensIR();
 
     // Lowest key 1-48 no button of the blaster uses, over all its channels; 49 when full.
     static int GetIRID(const Tiavs* iav);

@@ -454,7 +454,7 @@ def curtain_button(w, h, kind):
     elif kind == "fecha":
         body.append(f'<path d="M{cx+11} 10 V34 M{cx+7} 10 C{cx+9} 18 {cx+5} 26 {cx+7} 34" {st}/>')
         body.append(f'<path d="M{cx-7} 22 H{cx+3} M{cx-1} 18 L{cx+3} 22 L{cx-1} 26" fill="none" stroke="{ACCENT}" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>')
-        body.append(text(cx, 51, "Fechar", 9.5))
+        body.append(text(cx, 51, "Fechar", 8.5))
     else:
         body.append(f'<rect x="{cx-9}" y="13" width="18" height="18" rx="3" fill="{ACCENT}"/>')
         body.append(text(cx, 51, "Parar", 11))

@@ -79,6 +79,8 @@ Tconfirmirdb::Tconfirmirdb(QWidget* parent, const QString& pasta)
     rotulo->setText(textoCheck);
     rotulo->setGeometry(24, 0, pw - 40 - 24, 44);
     rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Under a check box some platform themes override the inherited text colour.
+    rotulo->setStyleSheet(QStringLiteral("color: white;"));
     connect(CheckBox1, &QCheckBox::toggled, this, &Tconfirmirdb::Expander1CheckChange);
 
     auto botao = [this](const QString& nome, const QString& palavra, const QString& arquivo) {

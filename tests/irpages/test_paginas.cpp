@@ -11,6 +11,7 @@
 #include "wizard/MainEstrutura.h"
 #include "wizard/PaginaIAVs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -292,13 +293,51 @@ TEST_F(Paginas, AvancarSalvaSoOsBotoesModificadosComAEspera)
     QMetaObject::Connection c = QObject::connect(tiles[1], &TPanelItem::saveStarted, [&] {
         viuEspera = w->esperaVisivel() && w->textoEspera() == TPaginaIAVs::TextoSalvandoBotoes;
     });
+    bool terminou = false;
+    QObject::connect(tiles[1], &TPanelItem::saveFinished, [&terminou](bool) { terminou = true; });
     w->botao(QStringLiteral("ImageToolIRsAvancar"))->click();
-    ASSERT_TRUE(apoio::esperar([&] { return w->paginaAtual() == int(PaginaCameras); }));
+    ASSERT_TRUE(apoio::esperar([&] { return terminou && !w->ocupado(); }));
     QObject::disconnect(c);
     EXPECT_EQ(salvos, QList<int>{1});
     EXPECT_TRUE(viuEspera);
     EXPECT_FALSE(w->esperaVisivel());
     EXPECT_EQ(iav->liavscanais[0]->liavsirs[1]->icones_id, 2); // was 0 (first picture), one step right
+    // The service is unreachable here: the button is not saved, so the page stays
+    // with the tile still modified and Avançar tries again.
+    EXPECT_EQ(w->paginaAtual(), int(PaginaIRs));
+    EXPECT_TRUE(tiles[1]->Modificado());
+    EXPECT_TRUE(tiles[1]->ImageBotaoValida->isVisible());
+    salvos.clear();
+    terminou = false;
+    w->botao(QStringLiteral("ImageToolIRsAvancar"))->click();
+    ASSERT_TRUE(apoio::esperar([&] { return terminou && !w->ocupado(); }));
+    EXPECT_EQ(salvos, QList<int>{1});
+    EXPECT_EQ(w->paginaAtual(), int(PaginaIRs));
+}
+
+TEST_F(Paginas, AvancarLevaONomeAindaSendoDigitado)
+{
+    auto canal = canalCom(iav, {1, 2});
+    w->sel().current_iav = iav;
+    w->sel().current_canal = canal;
+    w->makeScrollBoxIAVsCanaisIRs();
+    w->goToIR();
+    auto tiles = paineisIR();
+    ASSERT_EQ(tiles.size(), 2);
+    QApplication::setActiveWindow(w.get());
+    tiles[0]->EditNome->setFocus();
+    ASSERT_TRUE(apoio::esperar([&] { return tiles[0]->EditNome->hasFocus(); }));
+    tiles[0]->EditNome->setText(QStringLiteral("Liga TV")); // typed, no Enter, focus still in the box
+    QList<int> salvos;
+    bool terminou = false;
+    for (int i = 0; i < 2; ++i)
+        QObject::connect(tiles[i], &TPanelItem::saveStarted, [&salvos, i] { salvos << i; });
+    QObject::connect(tiles[0], &TPanelItem::saveFinished, [&terminou](bool) { terminou = true; });
+    w->botao(QStringLiteral("ImageToolIRsAvancar"))->click();
+    ASSERT_TRUE(apoio::esperar([&] { return terminou && !w->ocupado(); }));
+    EXPECT_EQ(salvos, QList<int>{0});
+    EXPECT_EQ(canal->liavsirs[0]->nome, QStringLiteral("Liga TV"));
+    EXPECT_EQ(canal->liavsirs[1]->nome, QStringLiteral("Tecla 2"));
 }
 
 TEST_F(Paginas, IconeDoBotaoAbreOEscolhedor)
