@@ -12,10 +12,10 @@ namespace {
 
 // Column list in a compact form: "i name", "s name", with "=value" for a
 // default, "@attr" for another attribute name, "!" for hidden, "#" for internal.
-QList<TColunaServ> cols(const char* spec)
+QList<TColunaServ> cols(const char* lista)
 {
     QList<TColunaServ> r;
-    for (QString c : QString::fromUtf8(spec).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (QString c : QString::fromUtf8(lista).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         c = c.trimmed();
         TColunaServ col;
         col.tipo = c.at(0) == QLatin1Char('s') ? TTipoSoap::String : TTipoSoap::Int;

@@ -8,6 +8,7 @@
 #include "model/Configuracao.h"
 #include "widgets/Image.h"
 #include "widgets/PanelCarrossel.h"
+#include "widgets/PanelItem.h"
 #include "widgets/PanelTransparent.h"
 #include "widgets/VelAdvScrollBox.h"
 
@@ -138,6 +139,9 @@ TRio& TMainEstrutura::rio()
 void TMainEstrutura::FormCreate()
 {
     setWindowTitle(QStringLiteral("Orvik - Software de Configuração"));
+    // Every tile's failed save is reported once, here, whatever page it is on.
+    connect(&TAvisosSalvar::instance(), &TAvisosSalvar::saveFailed, this,
+            [this](const QString& texto) { reportarErro(texto); });
     setFont(fonteTahoma(11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kCorJanela);

@@ -153,7 +153,6 @@ QCoro::Task<> TPaginaCentrais::add_New_Central(TRespostaCentral resposta)
     }
 }
 
-void TPaginaCentrais::anexarPainel(TCentralGatewayIconPanel* painel, const std::shared_ptr<Tcentral>&)
+void TPaginaCentrais::anexarPainel(TCentralGatewayIconPanel*, const std::shared_ptr<Tcentral>&)
 {
-    connect(painel, &TPanelItem::saveFailed, this, [this](const QString& texto) { w_.reportarErro(texto); });
 }

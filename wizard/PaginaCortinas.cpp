@@ -117,5 +117,4 @@ void TPaginaCortinas::anexarPainel(TCortinaPanel* painel, const std::shared_ptr<
             w_.fecharEspera();
     };
     connect(painel, &TPanelItem::saveFinished, this, [this](bool) { w_.fecharEspera(); });
-    connect(painel, &TPanelItem::saveFailed, this, [this](const QString& texto) { w_.reportarErro(texto); });
 }

@@ -388,7 +388,6 @@ QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, 
     co_return res;
 }
 
-void TPaginaDispositivos::anexarPainel(TDispositivoGatewayIconPanel* painel, const std::shared_ptr<Tdispositivos>&)
+void TPaginaDispositivos::anexarPainel(TDispositivoGatewayIconPanel*, const std::shared_ptr<Tdispositivos>&)
 {
-    connect(painel, &TPanelItem::saveFailed, this, [this](const QString& texto) { w_.reportarErro(texto); });
 }

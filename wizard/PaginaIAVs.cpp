@@ -294,25 +294,16 @@ QCoro::Task<bool> TPaginaIAVs::SalvarItensIR()
 // ---------------------------------------------------------------------------
 // Tiles
 
-void TPaginaIAVs::anexarPainel(TIAVsGatewayIconPanel* painel, const std::shared_ptr<Tiavs>&)
+void TPaginaIAVs::anexarPainel(TIAVsGatewayIconPanel*, const std::shared_ptr<Tiavs>&)
 {
-    avisarFalhaAoSalvar(painel);
 }
 
-void TPaginaIAVs::anexarPainel(TIAVsCanaisGatewayIconPanel* painel, const std::shared_ptr<Tiavscanais>&)
+void TPaginaIAVs::anexarPainel(TIAVsCanaisGatewayIconPanel*, const std::shared_ptr<Tiavscanais>&)
 {
-    avisarFalhaAoSalvar(painel);
-}
-
-void TPaginaIAVs::avisarFalhaAoSalvar(TPanelItem* painel)
-{
-    // A tile whose save failed stays modified; the user is told.
-    connect(painel, &TPanelItem::saveFailed, this, [this](const QString& texto) { w_.reportarErro(texto); });
 }
 
 void TPaginaIAVs::anexarPainel(TIAVsCanaisIRsGatewayIRPanel* painel, const std::shared_ptr<Tiavsirs>&)
 {
-    avisarFalhaAoSalvar(painel);
     painel->OnLearnButtonClick = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { aprenderCodigoIr(s, d); };
     painel->OnDBButtonClick = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { bancodadosCodigoIr(s, d); };
     painel->verificarClick = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { VerificarIROnClick(s, d); };

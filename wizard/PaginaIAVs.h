@@ -5,7 +5,6 @@
 #pragma once
 
 #include "wizard/Pagina.h"
-#include "widgets/PanelItem.h"
 
 #include <QPointer>
 
@@ -60,7 +59,6 @@ public:
     void anexarPainel(TIAVsCanaisGatewayIconPanel* painel, const std::shared_ptr<Tiavscanais>& canal);
     // Learn, database, verify, verify-later and icon handlers of an IR button tile.
     void anexarPainel(TIAVsCanaisIRsGatewayIRPanel* painel, const std::shared_ptr<Tiavsirs>& ir);
-    void avisarFalhaAoSalvar(TPanelItem* painel);
 
     static const QString TextoSalvandoBotoes; // "Salvando botões modificados no servidor. Aguarde."
 
