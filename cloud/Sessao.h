@@ -78,7 +78,7 @@ public:
     // sequential order itself). Also sizes the client's connections.
     void setMaxEmVoo(int n);
     int maxEmVoo() const { return maxEmVoo_; }
-    static constexpr int kMaxEmVooPadrao = 48;
+    static constexpr int kMaxEmVooPadrao = 64;
 
 signals:
     void limparWizard();        // step 2 of send_login, before the new database

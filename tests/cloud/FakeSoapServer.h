@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 class FakeSoapServer : public QObject {
@@ -34,6 +35,8 @@ public:
     std::function<int(const TSoapRequest&)> atrasoMs;
     // Connections that closed while an answer of theirs was still due.
     int abandonadas = 0;
+    // Most operation answers due at the same moment (requests the server held at once).
+    int maxDevendo = 0;
 
     FakeSoapServer()
     {
@@ -112,12 +115,15 @@ private:
             if (atrasoMs)
                 atraso = atrasoMs(parsed);
         }
-        devendo_.insert(s);
+        if (req.method != "GET") {
+            devendo_.insert(s);
+            maxDevendo = std::max(maxDevendo, int(devendo_.size()));
+        }
         if (rep.silent)
             return;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(rep.status) + " X\r\nContent-Type: text/xml; charset=utf-8\r\n"
                          "Content-Length: " + QByteArray::number(rep.body.size()) + "\r\n\r\n" + rep.body;
-        if (atraso <= 0) {
+        if (atraso <= 0 || req.method == "GET") {
             devendo_.remove(s);
             s->write(out);
             return;
