@@ -340,7 +340,8 @@ QString TSessao::validarCadastro(const Tusuario& u, const QString& confirmacao)
 QCoro::Task<int> TSessao::cadastrarUsuario(std::shared_ptr<Tusuario> u)
 {
     Busy busy(*this, kTextoSalva);
-    co_await u->sync(rio());
+    auto salvar = u->sync(rio());
+    co_await salvar;
     co_return u->id > 0 ? u->id : 0;
 }
 

@@ -203,6 +203,12 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "orvik-cloud: %s\n", qPrintable(fx.erro()));
                     return 1;
                 }
+                // One login first: the service's first check of a password costs more than the later ones.
+                {
+                    TSessao aquecimento;
+                    aquecimento.rio().setServer(fx.base());
+                    run(aquecimento.send_login(fx.usuario(), fx.senha()));
+                }
                 const int repeticoes = latencia == 0 ? 3 : 1;
                 bool ok = true;
                 const bool comSeq = sequencial && n <= maxSequencial;
