@@ -468,3 +468,26 @@ TEST(CarregamentoConcorrente, AFailureCancelsTheRequestsInFlight)
 }
 
 } // namespace
+
+namespace {
+
+// The login's first call goes alone: a refused password asks nothing more.
+TEST(CarregamentoConcorrente, ARefusedLoginAsksNothingElse)
+{
+    for (const int emVoo : {1, TSessao::kMaxEmVooPadrao}) {
+        SCOPED_TRACE(emVoo);
+        FakeSoapServer srv;
+        QStringList ops;
+        srv.onCall = [&](const FakeSoapServer::Request&, const TSoapRequest& q) {
+            ops << q.operacao->nome;
+            return FakeSoapServer::ok(q.operacao->nome, q.operacao->nome == s("get_usuario_id") ? QVariant(0) : QVariant(s("<t/>")));
+        };
+        TSessao sessao;
+        sessao.setMaxEmVoo(emVoo);
+        sessao.rio().setServer(srv.base());
+        EXPECT_FALSE(runTask(sessao.send_login(s("ana"), s("errada"))));
+        EXPECT_EQ(ops, QStringList{s("get_usuario_id")});
+    }
+}
+
+} // namespace
