@@ -210,8 +210,10 @@ QString arquivoTraceIR() {
 
 int32_t UniVelcIr(const QByteArray& signal, QByteArray& out, int32_t& length, int /*TipoAVIR*/) {
     // The library writes its trace where ORVIK_IR_TRACE points, never into
-    // the folder the program was started from.
-    if (qEnvironmentVariableIsEmpty("ORVIK_IR_TRACE")) {
+    // the folder the program was started from; a direct uniIR call keeps
+    // its own behaviour.
+    const bool definido = !qEnvironmentVariableIsEmpty("ORVIK_IR_TRACE");
+    if (!definido) {
         const QString arquivo = arquivoTraceIR();
         QDir().mkpath(QFileInfo(arquivo).absolutePath());
         qputenv("ORVIK_IR_TRACE", QFile::encodeName(arquivo));
@@ -219,7 +221,10 @@ int32_t UniVelcIr(const QByteArray& signal, QByteArray& out, int32_t& length, in
     QByteArray sinal = signal.left(UNIIR_MAX_SIGNAL_BYTES);
     out = QByteArray(UNIIR_OUT_BYTES, '\0');
     length = static_cast<int32_t>(sinal.size());
-    return uniIR(reinterpret_cast<uint8_t*>(sinal.data()), reinterpret_cast<uint8_t*>(out.data()), &length);
+    const int32_t r = uniIR(reinterpret_cast<uint8_t*>(sinal.data()), reinterpret_cast<uint8_t*>(out.data()), &length);
+    if (!definido)
+        qunsetenv("ORVIK_IR_TRACE");
+    return r;
 }
 
 QString GetIRfromSignal(const QByteArray& datagrama, int32_t* resultado) {

@@ -454,8 +454,7 @@ bool sinalDeComandoIR(const TComandoIR& c, TSinalIR& s, QString* erro)
     if (c.endereco > enderecoMaximoIR(c.protocolo) || c.comando > comandoMaximoIR(c.protocolo)) {
         if (erro)
             *erro = QStringLiteral("endereço 0x%1 ou comando 0x%2 fora do protocolo %3")
-                        .arg(c.endereco, 0, 16)
-                        .arg(c.comando, 0, 16)
+                        .arg(QString::number(c.endereco, 16).toUpper(), QString::number(c.comando, 16).toUpper())
                         .arg(nomeProtocoloIR(c.protocolo));
         return false;
     }
