@@ -99,6 +99,7 @@ int decodificar(QStringList args, QTextStream& out, QTextStream& err)
     bool valido = false;
     try {
         valido = CheckIrCode(codigo);
+        GeraFramesIR(codigo); // every word must be hexadecimal
     } catch (const EHexInvalido& e) {
         return falha(err, TOrvikCli::CodigoInvalido, QStringLiteral("Código IR não é válido."), e.mensagem());
     }

@@ -31,13 +31,18 @@ constexpr int kLarguraNome = 40;
 
 QString dobra(const QString& s) { return s.trimmed().toCaseFolded(); }
 
-// A key for the name tables: lower case, blanks, '-' and '_' as one '_'.
+// A key for the name tables: lower case, blanks and '_' as one '_', a '-'
+// between two letters or digits as '_' ("vol-down"), any other '-' kept ("Vol-").
 QString chave(const QString& s)
 {
+    const QString d = s.trimmed().toCaseFolded();
     QString k;
     bool sep = false;
-    for (QChar c : s.trimmed().toCaseFolded()) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('_') || c == QLatin1Char('-')) {
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        const QChar c = d.at(i);
+        const bool hifenInterno = c == QLatin1Char('-') && i > 0 && i + 1 < d.size() && d.at(i - 1).isLetterOrNumber()
+                                  && d.at(i + 1).isLetterOrNumber();
+        if (c == QLatin1Char(' ') || c == QLatin1Char('_') || hifenInterno) {
             sep = true;
             continue;
         }
@@ -106,16 +111,21 @@ const QHash<QString, QString>& botoes()
         QHash<QString, QString> m;
         auto poe = [&m](std::initializer_list<const char*> chaves, const char* nome) {
             for (const char* k : chaves)
-                m.insert(QString::fromUtf8(k), QString::fromUtf8(nome));
+                m.insert(chave(QString::fromUtf8(k)), QString::fromUtf8(nome));
         };
         poe({"power", "power_toggle", "pwr", "on_off", "on/off", "standby"}, "Liga/Desliga");
         poe({"power_on", "on", "pwr_on"}, "Liga");
         poe({"power_off", "off", "pwr_off"}, "Desliga");
-        poe({"vol_up", "vol+", "volume_up", "vol_+", "volume+", "vol_plus"}, "Volume +");
-        poe({"vol_dn", "vol_down", "vol-", "volume_down", "vol_-", "volume-", "vol_minus"}, "Volume −");
-        poe({"ch_next", "ch_up", "ch+", "channel_up", "ch_+", "chan_up", "ch_plus"}, "Canal +");
-        poe({"ch_prev", "ch_down", "ch-", "channel_down", "ch_-", "chan_down", "ch_minus"}, "Canal −");
-        poe({"mute"}, "Mudo");
+        poe({"vol_up", "vol+", "volume_up", "vol +", "volume+", "volume +", "vol_plus", "+ volume", "v_up"}, "Volume +");
+        poe({"vol_dn", "vol_down", "vol-", "volume_down", "vol -", "volume-", "volume -", "vol_minus", "vol_dwn",
+             "volume_dn", "- volume", "v_down"},
+            "Volume −");
+        poe({"ch_next", "ch_up", "ch+", "channel_up", "ch +", "chan_up", "chan_next", "ch_plus", "channel+"}, "Canal +");
+        poe({"ch_prev", "ch_down", "ch-", "channel_down", "ch -", "chan_down", "chan_prev", "ch_minus", "ch_dn",
+             "channel-"},
+            "Canal −");
+        poe({"pre_ch", "prev_ch", "last_ch"}, "Canal anterior");
+        poe({"mute", "muting"}, "Mudo");
         poe({"up"}, "Cima");
         poe({"down"}, "Baixo");
         poe({"left"}, "Esquerda");
@@ -130,12 +140,12 @@ const QHash<QString, QString>& botoes()
         poe({"source", "input"}, "Entrada");
         poe({"play"}, "Reproduzir");
         poe({"pause"}, "Pausa");
-        poe({"play_pause", "play/pause"}, "Reproduzir/Pausa");
+        poe({"play_pause", "play/pause", "pause_play", "pause/play"}, "Reproduzir/Pausa");
         poe({"stop"}, "Parar");
         poe({"next", "skip_next", "next_track"}, "Próximo");
         poe({"prev", "previous", "skip_prev", "prev_track"}, "Anterior");
         poe({"rewind", "rew", "fast_ba", "fast_back", "rev"}, "Retroceder");
-        poe({"forward", "fast_fo", "fast_forward", "ff", "fwd"}, "Avançar");
+        poe({"forward", "fast_fo", "fast_forward", "fast_fwd", "ff", "fwd"}, "Avançar");
         poe({"record", "rec"}, "Gravar");
         poe({"eject", "open/close", "open_close"}, "Abrir/Fechar");
         poe({"sleep"}, "Desligamento automático");

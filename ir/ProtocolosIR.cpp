@@ -636,21 +636,35 @@ QString codigoDeBrutoIR(double frequenciaHz, const std::vector<double>& d, QStri
     return textoDeSinalIR(s);
 }
 
+namespace {
+TSinalIR sinalDeCodigoValido(const QString& codigo);
+}
+
 std::optional<TSinalIR> sinalDeCodigoIR(const QString& codigo)
 {
     try {
         if (!CheckIrCode(codigo))
             return std::nullopt;
+        TSinalIR sinal = sinalDeCodigoValido(codigo);
+        if (sinal.frequencia <= 0)
+            return std::nullopt;
+        return sinal;
     } catch (const EHexInvalido&) {
-        return std::nullopt;
+        return std::nullopt; // a word that is not hexadecimal
     }
+}
+
+namespace {
+
+TSinalIR sinalDeCodigoValido(const QString& codigo)
+{
     const QStringList w = Explode(QStringLiteral(" "), codigo);
-    if (w[0] != QLatin1String("0000") && w[0] != QLatin1String("0100"))
-        return std::nullopt;
-    const int portadora = GetValorWord(w[1]);
-    if (portadora <= 0)
-        return std::nullopt;
     TSinalIR s;
+    const int portadora = GetValorWord(w[1]);
+    if ((w[0] != QLatin1String("0000") && w[0] != QLatin1String("0100")) || portadora <= 0) {
+        s.frequencia = 0; // a combined code or no carrier: nothing to decode
+        return s;
+    }
     const double periodo = portadora * kUnidadePronto;
     s.frequencia = 1e6 / periodo;
     const int once = GetValorWord(w[2]);
@@ -662,6 +676,8 @@ std::optional<TSinalIR> sinalDeCodigoIR(const QString& codigo)
     }
     return s;
 }
+
+} // namespace
 
 std::optional<TComandoIR> decodificaSinalIR(const TSinalIR& s)
 {

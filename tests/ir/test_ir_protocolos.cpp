@@ -143,7 +143,7 @@ TEST(ProtocolosIR, DescricaoELinhaDesconhecida)
     // The ideal NEC text the analysis writes.
     EXPECT_EQ(descricaoCodigoIR(codigoNECIdeal(0x20, 0xDF, 0x02, 0xFD)),
               QStringLiteral("NEC · endereço 0x20 · comando 0x02"));
-    for (const char* t : {"0000 006D 0000 0001 0010 0020", "", "zz", "0000 006D 0001 0000 0157 00AC",
+    for (const char* t : {"0000 006D 0000 0001 0010 0020", "", "zz", "0000 006D 0001 0000 0157 00AC", "0000 006D 0000 0001 0010 00G0",
                           "FF31 0000 0000 0001 0010 0020 0000 0000 0001 0010 0020"}) {
         EXPECT_EQ(descricaoCodigoIR(QString::fromUtf8(t)), QStringLiteral("protocolo não reconhecido")) << t;
         EXPECT_EQ(protocoloDoCodigoIR(QString::fromUtf8(t)), QStringLiteral("desconhecido")) << t;
