@@ -45,6 +45,9 @@ QComboBox* novaLista(QWidget* pai, const QString& nome, const QString& rotulo, i
     c->setGeometry(0, top + 20, largura, 28);
     c->setAccessibleName(rotulo.chopped(1));
     c->setMaxVisibleItems(16);
+    // A scrolling list of 16 under the box, not a menu over the whole screen
+    // (hundreds of brands).
+    c->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     c->setPlaceholderText(QStringLiteral("Selecione"));
     l->setBuddy(c);
     return c;

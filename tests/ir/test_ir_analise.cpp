@@ -7,6 +7,8 @@
 #include "ir/GeradorSinalIR.h"
 #include "ir/analysis/uniIR.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -542,11 +544,20 @@ TEST_F(Analise_, LearnedDatagramOfACleanNECFrameGivesAValidCode) {
     EXPECT_EQ(GeraFramesIR(codigo).size(), 3); // 150 bytes
 }
 
+QStringList g_avisos;
+
 TEST_F(Analise_, FailedAnalysisGivesAnEmptyCode) {
     const QByteArray datagrama = datagramaSinalIR(bytesDeDuracoes(semGap(751)));
     int32_t r = 0;
+    g_avisos.clear();
+    const QtMessageHandler antes = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { g_avisos << m; });
     EXPECT_TRUE(GetIRfromSignal(datagrama, &r).isEmpty());
+    qInstallMessageHandler(antes);
     EXPECT_EQ(r, -2);
+    // The log says why, with the analysis result.
+    ASSERT_EQ(g_avisos.size(), 1);
+    EXPECT_EQ(g_avisos[0], QStringLiteral("a análise do sinal IR não deu um código: resultado -2 (1502 bytes de sinal)"));
     EXPECT_EQ(GetIRfromSignal(datagramaSinalIR(QByteArray())), QStringLiteral("0000 006D 0000 0000"));
 }
 

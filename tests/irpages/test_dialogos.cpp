@@ -18,6 +18,7 @@
 #include "widgets/Image.h"
 #include "widgets/Imagens.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCollator>
 #include <QElapsedTimer>
@@ -337,6 +338,11 @@ TEST_F(CaixaBanco, ListasOrdenadas)
     const QStringList marcas = itens(dlg.ComboMarca);
     EXPECT_GT(marcas.size(), 400);
     EXPECT_EQ(marcas, ordenada(marcas));
+    dlg.ComboMarca->setCurrentIndex(indiceDe(dlg.ComboMarca, QStringLiteral("Samsung")));
+    dlg.ComboMarca->showPopup();
+    ASSERT_TRUE(apoio::esperar([&] { return dlg.ComboMarca->view()->isVisible(); }));
+    apoio::salvarTela(dlg.ComboMarca->view()->window(), QStringLiteral("irdb_lista_marcas"));
+    dlg.ComboMarca->hidePopup();
     dlg.ComboMarca->setCurrentIndex(indiceDe(dlg.ComboMarca, QStringLiteral("Samsung")));
     dlg.ComboEquipamento->setCurrentIndex(indiceDe(dlg.ComboEquipamento, QStringLiteral("TV")));
     const QStringList modelos = itens(dlg.ComboModelo);
