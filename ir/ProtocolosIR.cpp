@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -684,11 +685,37 @@ std::optional<TComandoIR> decodificaSinalIR(const TSinalIR& s)
     const bool quarenta = std::fabs(s.frequencia - 40000) < 1500;
     Pares todos = s.unica;
     todos.insert(todos.end(), s.repeticao.begin(), s.repeticao.end());
-    if (auto c = decodificaPares(todos, quarenta))
-        return c;
-    if (!s.unica.empty() && !s.repeticao.empty())
-        return decodificaPares(s.repeticao, quarenta);
-    return std::nullopt;
+    // Every frame of the signal (the start and after each gap of 5 ms or
+    // more) is read on its own; the reading most frames agree on wins. A
+    // learned capture repeats its frame and the analysis may have bent one
+    // of them: two readings with as many frames each say nothing.
+    struct Leitura {
+        TComandoIR c;
+        int votos;
+    };
+    std::vector<Leitura> leituras;
+    for (size_t i = 0; i < todos.size(); ++i) {
+        if (i > 0 && todos[i - 1].second < 5000)
+            continue;
+        const Pares quadro(todos.begin() + std::ptrdiff_t(i), todos.end());
+        const auto c = decodificaPares(quadro, quarenta);
+        if (!c)
+            continue;
+        auto it = std::find_if(leituras.begin(), leituras.end(), [&](const Leitura& l) { return l.c == *c; });
+        if (it == leituras.end())
+            leituras.push_back({*c, 1});
+        else
+            ++it->votos;
+    }
+    if (leituras.empty())
+        return std::nullopt;
+    const auto melhor = std::max_element(leituras.begin(), leituras.end(),
+                                         [](const Leitura& a, const Leitura& b) { return a.votos < b.votos; });
+    const auto empates = std::count_if(leituras.begin(), leituras.end(),
+                                       [&](const Leitura& l) { return l.votos == melhor->votos; });
+    if (empates > 1)
+        return std::nullopt;
+    return melhor->c;
 }
 
 std::optional<TComandoIR> decodificaIR(const QString& codigo)

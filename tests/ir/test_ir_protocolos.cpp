@@ -7,6 +7,7 @@
 #include "ir/GeradorSinalIR.h"
 #include "ir/ProtocolosIR.h"
 
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -181,4 +182,57 @@ TEST(ProtocolosIR, CapturaBruta)
     // 38 kHz: carrier word 006D, 9 ms = 342 periods.
     const QString nec = codigoDeBrutoIR(38000, {9000, 4500, 560, 560});
     EXPECT_EQ(nec, QStringLiteral("0000 006D 0002 0000 0156 00AB 0015 0015"));
+}
+
+// The real buttons of the shipped database's facts table (every seventh row,
+// with the blaster's jitter of up to 2 ticks) come back through the analysis as they went in.
+TEST(ProtocolosIR, BotoesReaisIdaEVolta)
+{
+    QTemporaryDir cache;
+    qputenv("ORVIK_IR_TRACE", QFile::encodeName(cache.filePath(QStringLiteral("debug.txt"))));
+    QFile f(QStringLiteral(ORVIK_IRDB_SRC "/protocol-facts.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    auto bytes = [](const QByteArray& t) {
+        uint32_t v = 0;
+        const QList<QByteArray> b = t.simplified().split(' ');
+        for (int i = 0; i < b.size(); ++i)
+            v |= uint32_t(b[i].toUInt(nullptr, 16)) << (8 * i);
+        return v;
+    };
+    int lidos = 0, rc6 = 0, desconhecidos = 0;
+    for (int i = 1; i < linhas.size(); i += 7) {
+        const QList<QByteArray> c = linhas[i].split('\t');
+        if (c.size() != 7)
+            continue;
+        const auto p = protocoloIRDeNome(QString::fromLatin1(c[4]));
+        ASSERT_TRUE(p.has_value()) << c[4].constData();
+        const TComandoIR k{*p, bytes(c[5]), bytes(c[6])};
+        const QString codigo = codigoDeComandoIR(k);
+        ASSERT_FALSE(codigo.isEmpty()) << linhas[i].constData();
+        TOpcoesSinal op;
+        op.semente = uint32_t(i);
+        const QString aprendido = GetIRfromSignal(datagramaSinalIR(bytesDeDuracoes(duracoesDeCodigo(codigo, op))));
+        const auto lido = decodificaIR(aprendido);
+        // An NECext whose bytes happen to be complements is the very signal of an NEC code.
+        const auto escrito = decodificaIR(codigo);
+        ASSERT_TRUE(escrito.has_value()) << t(codigo);
+        if (k.protocolo != TProtocoloIR::NECext)
+            EXPECT_EQ(*escrito, k) << "linha " << i + 1;
+        ++lidos;
+        if (k.protocolo == TProtocoloIR::RC6)
+            ++rc6;
+        if (!lido) {
+            // The analysis may bend a bi-phase frame (its pair fit keeps a
+            // mark + space sum, not the split): then "não reconhecido", never
+            // a wrong command.
+            EXPECT_EQ(k.protocolo, TProtocoloIR::RC6) << "linha " << i + 1 << ": " << t(aprendido);
+            ++desconhecidos;
+            continue;
+        }
+        EXPECT_EQ(*lido, *escrito) << "linha " << i + 1 << ": " << t(descricaoComandoIR(*lido));
+    }
+    EXPECT_LE(desconhecidos * 20, rc6); // at most 5 % of the RC6 buttons
+    EXPECT_GT(lidos, 2000);
+    qunsetenv("ORVIK_IR_TRACE");
 }
