@@ -41,6 +41,11 @@ int importar(QStringList args, QTextStream& out, QTextStream& err)
     if (saida.isEmpty() || caminhos.isEmpty())
         return falha(err, TOrvikCli::ErroDeUso, QStringLiteral("Use: orvik ir import ARQUIVO_OU_PASTA... --output PASTA"));
 
+    for (const QString& c : caminhos)
+        if (!QFileInfo::exists(c))
+            return falha(err, TOrvikCli::ErroDeUso, QStringLiteral("Arquivo ou pasta não encontrado: %1").arg(c),
+                         QStringLiteral("nada foi gravado"));
+
     // What the folder already holds is merged; a table that exists but
     // cannot be read stops the import (it would be lost otherwise).
     TBancoIR banco;

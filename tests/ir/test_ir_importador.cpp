@@ -268,6 +268,18 @@ TEST(ComandosIR, ImportEDecode)
                   std::optional<int>(1));
     }
     EXPECT_TRUE(e.startsWith(QStringLiteral("O banco de códigos IR em"))) << t(e);
+    // A path that does not exist: nothing is written either.
+    {
+        o.clear();
+        e.clear();
+        QTextStream out(&o), err(&e);
+        const QString nova = dir.filePath(QStringLiteral("nova"));
+        EXPECT_EQ(executarComandoIR(QStringLiteral("import"), {dir.filePath(QStringLiteral("nao_existe")), QStringLiteral("--output"), nova}, out, err),
+                  std::optional<int>(1));
+        EXPECT_TRUE(e.startsWith(QStringLiteral("Arquivo ou pasta não encontrado: "))) << t(e);
+        EXPECT_FALSE(QFileInfo::exists(nova));
+        EXPECT_EQ(executarComandoIR(QStringLiteral("import"), {arq}, out, err), std::optional<int>(1));
+    }
     EXPECT_EQ(ler(QDir(saida).filePath(TBancoIR::ArquivoFuncoes)), antes);
     EXPECT_EQ(ler(QDir(saida).filePath(TBancoIR::ArquivoModelos)), QByteArray("<nao e xml"));
 
