@@ -480,6 +480,12 @@ void TImportadorIR::importarArquivoIR(const QString& arquivo, const QString& cat
         erro(arquivo, 1, MotivoArquivo, motivo);
         return;
     }
+    importarTextoIR(dados, arquivo, categoria, marca, modelo);
+}
+
+void TImportadorIR::importarTextoIR(const QByteArray& dados, const QString& arquivo, const QString& categoria,
+                                    const QString& marca, const QString& modelo)
+{
     const QStringList linhas = linhasDe(dados);
     std::optional<Bloco> bloco;
     for (int i = 0; i < linhas.size(); ++i) {

@@ -36,6 +36,9 @@ public:
     void importarArquivoIR(const QString& arquivo, const QString& categoria, const QString& marca,
                            const QString& modelo);
     void importarTabela(const QString& arquivo);
+    // The text of an .ir file (arquivo names it in the error lines).
+    void importarTextoIR(const QByteArray& dados, const QString& arquivo, const QString& categoria,
+                         const QString& marca, const QString& modelo);
 
     const TRelatorioImportacaoIR& relatorio() const { return FRelatorio; }
 
