@@ -404,6 +404,17 @@ TEST_F(CaixaBanco, DigitarPulaParaOPrimeiroQueComeca)
     QTest::keyClicks(dlg.ComboModelo, QStringLiteral("philips 4"));
     EXPECT_TRUE(dlg.ComboModelo->currentText().startsWith(QStringLiteral("Philips 4"))) << dlg.ComboModelo->currentText().toStdString();
     apoio::salvarTela(&dlg, QStringLiteral("irdb_digitado"));
+
+    // With the list open the highlight jumps; Enter takes it.
+    relogio.advance(2000);
+    dlg.ComboMarca->showPopup();
+    ASSERT_TRUE(apoio::esperar([&] { return dlg.ComboMarca->view()->isVisible(); }));
+    QTest::keyClicks(dlg.ComboMarca->view(), QStringLiteral("sony"));
+    const int sony = primeiro(dlg.ComboMarca, QStringLiteral("Sony"));
+    EXPECT_EQ(dlg.ComboMarca->view()->currentIndex().row(), sony);
+    QTest::keyClick(dlg.ComboMarca->view(), Qt::Key_Return);
+    ASSERT_TRUE(apoio::esperar([&] { return !dlg.ComboMarca->view()->isVisible(); }));
+    EXPECT_EQ(dlg.ComboMarca->currentText(), QStringLiteral("Sony"));
     dlg.botaonao->click();
     ASSERT_TRUE(fechou());
 }
