@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 const QString TImportadorIR::MotivoProtocolo = QStringLiteral("protocolo desconhecido");
 const QString TImportadorIR::MotivoMalformado = QStringLiteral("bloco ou linha malformado");
@@ -351,6 +352,10 @@ void TImportadorIR::adicionar(const QString& arquivo, int linha, const QString& 
 {
     // Only what the blaster takes is shipped.
     const TVerificacaoIR v = VerificaCodigoIR(codigo);
+    if (v == TVerificacaoIR::CodigoNaoValido) {
+        erro(arquivo, linha, MotivoMalformado, QStringLiteral("botão \"%1\": código IR inválido").arg(botao));
+        return;
+    }
     if (v != TVerificacaoIR::Valido) {
         const int pares = GetValorWord(codigo.section(QLatin1Char(' '), 2, 2))
                           + GetValorWord(codigo.section(QLatin1Char(' '), 3, 3));

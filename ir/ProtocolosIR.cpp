@@ -625,6 +625,8 @@ QString codigoDeBrutoIR(double frequenciaHz, const std::vector<double>& d, QStri
         return falha(QStringLiteral("frequência %1 Hz fora de 10-500 kHz").arg(frequenciaHz));
     if (d.empty())
         return falha(QStringLiteral("captura sem durações"));
+    if ((d.size() + 1) / 2 > 0xFFFF)
+        return falha(QStringLiteral("captura de %1 durações, longa demais para um código IR").arg(d.size()));
     TSinalIR s;
     s.frequencia = frequenciaHz;
     for (size_t i = 0; i < d.size(); i += 2) {
