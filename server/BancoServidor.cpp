@@ -176,6 +176,7 @@ void TBancoServidor::abrirNaVersao(int versao)
             throw TErroServidor(QStringLiteral("%1 já tem tabelas").arg(descricao()));
         criarEsquema(versao);
     });
+    versao_ = versao;
 }
 
 void TBancoServidor::prepararEsquema(int alvo)
@@ -200,6 +201,7 @@ void TBancoServidor::prepararEsquema(int alvo)
                 gravarVersao(alvo);
         }
     });
+    versao_ = alvo;
 }
 
 bool TBancoServidor::temTabela(const QString& nome)
@@ -351,7 +353,7 @@ int TBancoServidor::inserir(const QString& tabela, const QHash<QString, QVariant
     auto query = exec(sql, valores);
     const int id = query.next() ? query.value(0).toInt() : 0;
     // An admin's seed holds the MAC when it is free, and never fails on it.
-    if (t.nome == QLatin1String("centrais"))
+    if (t.nome == QLatin1String("centrais") && versao_ >= 2)
         reservarMac(campos.value(QStringLiteral("mac")).toString(), campos.value(QStringLiteral("owner_id")).toInt(), false);
     return id;
 }

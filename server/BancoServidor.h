@@ -142,6 +142,7 @@ private:
     QString sqlId() const; // the id column's type in CREATE TABLE of a new table
 
     Tipo tipo_ = Tipo::SQLite;
+    int versao_ = 0; // schema version once open
     QString caminho_;
     QString dataDir_;
     QString conexao_;
