@@ -38,6 +38,14 @@ TBancoServidor::~TBancoServidor()
     QSqlDatabase::removeDatabase(conexao_);
 }
 
+std::unique_ptr<TBancoServidor> TBancoServidor::novaConexao() const
+{
+    auto b = std::make_unique<TBancoServidor>(caminho_, dataDir_);
+    b->cache_ = cache_;
+    b->abrir();
+    return b;
+}
+
 QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
 {
     QSqlQuery query(db_);
@@ -174,6 +182,29 @@ int TBancoServidor::contar(const QString& tabela)
 
 namespace {
 
+// Rows a save may point at besides its parent (table, id); each must be the
+// caller's, 0 standing for none. A scene step points at a load, or for an IR
+// step (bloco 4) at an IR channel and one of its codes.
+QList<QPair<QString, int>> referenciasOpcionais(const QString& tabela, const std::function<int(const QString&)>& valor)
+{
+    if (tabela == QLatin1String("cenas_cargas_blocos")) {
+        const int bloco = valor(QStringLiteral("blocos_id"));
+        if (bloco == 101)
+            return {};
+        if (bloco == 4)
+            return {{QStringLiteral("iavs_canais"), valor(QStringLiteral("cargas_id"))},
+                    {QStringLiteral("iavs_irs"), valor(QStringLiteral("valor"))}};
+        return {{QStringLiteral("cargas"), valor(QStringLiteral("cargas_id"))}};
+    }
+    if (tabela == QLatin1String("keypads_keys"))
+        return {{QStringLiteral("cenas"), valor(QStringLiteral("funcao"))}};
+    if (tabela == QLatin1String("iat_senhas"))
+        return {{QStringLiteral("cenas"), valor(QStringLiteral("cena_id"))}};
+    if (tabela == QLatin1String("iats"))
+        return {{QStringLiteral("dispositivos"), valor(QStringLiteral("dispositivo_id"))}};
+    return {};
+}
+
 // A login name travels in HTTP Basic authentication, where ':' ends the name.
 bool nomeValido(const QString& nome) { return !nome.trimmed().isEmpty() && !nome.contains(QLatin1Char(':')); }
 
@@ -200,7 +231,7 @@ int TBancoServidor::criarUsuario(const QHash<QString, QVariant>& campos, const Q
 
 int TBancoServidor::autenticar(const QString& nome, const QString& senha, qint64 nowMs)
 {
-    if (const int id = cache_.procurar(nome, senha, nowMs))
+    if (const int id = cache_->procurar(nome, senha, nowMs))
         return id;
     auto query = exec(QStringLiteral("SELECT id, senha_hash FROM usuarios WHERE nome = ?"), {nome});
     if (!query.next()) {
@@ -210,7 +241,7 @@ int TBancoServidor::autenticar(const QString& nome, const QString& senha, qint64
     const int id = query.value(0).toInt();
     if (!Senhas::verificar(query.value(1).toString().toLatin1(), senha))
         return 0;
-    cache_.guardar(nome, senha, id, nowMs);
+    cache_->guardar(nome, senha, id, nowMs);
     return id;
 }
 
@@ -289,6 +320,9 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
         for (const auto& r : refs)
             if (dono(Tabelas::porNome(r.second), valorDe(r.first)) != me)
                 return false;
+        for (const auto& [tabela, ref] : referenciasOpcionais(t.nome, valorDe))
+            if (ref != 0 && dono(Tabelas::porNome(tabela), ref) != me)
+                return false;
         return true;
     };
     switch (opc) {
@@ -364,14 +398,14 @@ int TBancoServidor::syncUsuario(const Args& a, const TContextoChamada& ctx)
         }
         b.append(id);
         exec(QStringLiteral("UPDATE usuarios SET %1 WHERE id = ?").arg(sets.join(QLatin1Char(','))), b);
-        cache_.esquecerUsuario(id);
+        cache_->esquecerUsuario(id);
         return id;
     }
     case 3:
         if (ctx.userId == 0 || id != ctx.userId)
             return 0;
         exec(QStringLiteral("DELETE FROM usuarios WHERE id = ?"), {id});
-        cache_.esquecerUsuario(id);
+        cache_->esquecerUsuario(id);
         return id;
     default:
         return 0;

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 // An error of the service itself (database, files); its text is for the log
@@ -68,7 +69,12 @@ public:
     int dono(const TTabelaServ& t, int id);
 
     // Credentials changed: verified pairs of this user are forgotten.
-    TCacheCredenciais& cache() { return cache_; }
+    TCacheCredenciais& cache() { return *cache_; }
+
+    // Another connection to the same database, for another thread (a QtSql
+    // connection belongs to the thread that opened it), sharing this one's
+    // credential cache. Call it on the thread that will use it.
+    std::unique_ptr<TBancoServidor> novaConexao() const;
 
 private:
     struct Args;
@@ -87,5 +93,5 @@ private:
     QString conexao_;
     QSqlDatabase db_;
     QHash<QString, Handler> handlers_;
-    TCacheCredenciais cache_;
+    std::shared_ptr<TCacheCredenciais> cache_ = std::make_shared<TCacheCredenciais>();
 };
