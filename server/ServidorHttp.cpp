@@ -22,6 +22,10 @@
 
 namespace {
 
+// How far past the limit a body is read (and dropped) before the connection
+// is simply closed.
+constexpr qint64 kFolgaDescarte = 4;
+
 qint64 agoraNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -79,6 +83,8 @@ struct Estado {
     bool suspenso = false;
     bool pronto = false;
     bool enviado = false;
+    bool descartar = false; // over the limit: the body is dropped, then refused
+    qint64 descartados = 0;
     TRespostaHttp resposta;
 };
 using EstadoPtr = std::shared_ptr<Estado>;
@@ -169,11 +175,19 @@ MHD_Result TServidorHttp::Nucleo::acesso(void* cls, MHD_Connection* c, const cha
             bool ok = false;
             const qulonglong v = declarado.trimmed().toULongLong(&ok);
             if (!ok || v > qulonglong(n->o.limiteCorpo)) {
-                // refused on the declared length: the body is never read
-                TRespostaHttp r = n->excesso(e.pedido);
-                r.fechar = true;
-                e.enviado = true;
-                return enviar(c, std::move(r));
+                // Over the limit as declared: refused before any of the body is
+                // read when the client waits for a go-ahead or the length is far
+                // over; otherwise the body is read and dropped (never kept), so
+                // that the client, still sending, gets to read the refusal.
+                const bool espera = e.pedido.cabecalho(MHD_HTTP_HEADER_EXPECT).toLower().startsWith("100-continue");
+                if (!ok || espera || v > qulonglong(n->o.limiteCorpo) * kFolgaDescarte) {
+                    TRespostaHttp r = n->excesso(e.pedido);
+                    r.fechar = true;
+                    e.enviado = true;
+                    return enviar(c, std::move(r));
+                }
+                e.descartar = true;
+                return MHD_YES;
             }
             e.pedido.corpo.reserve(qsizetype(v));
         }
@@ -184,11 +198,25 @@ MHD_Result TServidorHttp::Nucleo::acesso(void* cls, MHD_Connection* c, const cha
             *tamanho = 0;
             return MHD_YES;
         }
-        if (e.pedido.corpo.size() + qint64(*tamanho) > n->o.limiteCorpo)
-            return MHD_NO; // a body growing past the limit: stop reading, close
+        if (!e.descartar && e.pedido.corpo.size() + qint64(*tamanho) > n->o.limiteCorpo) {
+            e.descartar = true; // a body growing past the limit is kept no further
+            e.pedido.corpo = QByteArray();
+        }
+        if (e.descartar) {
+            e.descartados += qint64(*tamanho);
+            *tamanho = 0;
+            // a stream that goes on far past the limit: stop reading, close
+            return e.descartados > n->o.limiteCorpo * kFolgaDescarte ? MHD_NO : MHD_YES;
+        }
         e.pedido.corpo.append(dados, qsizetype(*tamanho));
         *tamanho = 0;
         return MHD_YES;
+    }
+    if (e.descartar && !e.enviado) {
+        TRespostaHttp r = n->excesso(e.pedido);
+        r.fechar = true;
+        e.enviado = true;
+        return enviar(c, std::move(r));
     }
     if (e.enviado)
         return MHD_YES;
