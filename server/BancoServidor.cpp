@@ -1,5 +1,7 @@
 #include "server/BancoServidor.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QDir>
 #include <QSqlError>
@@ -182,26 +184,29 @@ int TBancoServidor::contar(const QString& tabela)
 
 namespace {
 
-// Rows a save may point at besides its parent (table, id); each must be the
-// caller's, 0 standing for none. A scene step points at a load, or for an IR
-// step (bloco 4) at an IR channel and one of its codes.
-QList<QPair<QString, int>> referenciasOpcionais(const QString& tabela, const std::function<int(const QString&)>& valor)
+// Rows a save may point at besides its parent ((tables, id): the id is a row
+// of one of the tables); each must be the caller's, 0 standing for none. A
+// scene step points at a load, or for an IR step (bloco 4) at an IR channel
+// and one of its codes; an access interface's record at its module, listed as
+// a device or as a keypad.
+QList<QPair<QStringList, int>> referenciasOpcionais(const QString& tabela,
+                                                   const std::function<int(const QString&)>& valor)
 {
     if (tabela == QLatin1String("cenas_cargas_blocos")) {
         const int bloco = valor(QStringLiteral("blocos_id"));
         if (bloco == 101)
             return {};
         if (bloco == 4)
-            return {{QStringLiteral("iavs_canais"), valor(QStringLiteral("cargas_id"))},
-                    {QStringLiteral("iavs_irs"), valor(QStringLiteral("valor"))}};
-        return {{QStringLiteral("cargas"), valor(QStringLiteral("cargas_id"))}};
+            return {{{QStringLiteral("iavs_canais")}, valor(QStringLiteral("cargas_id"))},
+                    {{QStringLiteral("iavs_irs")}, valor(QStringLiteral("valor"))}};
+        return {{{QStringLiteral("cargas"), QStringLiteral("cargas_monitoramento")}, valor(QStringLiteral("cargas_id"))}};
     }
     if (tabela == QLatin1String("keypads_keys"))
-        return {{QStringLiteral("cenas"), valor(QStringLiteral("funcao"))}};
+        return {{{QStringLiteral("cenas")}, valor(QStringLiteral("funcao"))}};
     if (tabela == QLatin1String("iat_senhas"))
-        return {{QStringLiteral("cenas"), valor(QStringLiteral("cena_id"))}};
+        return {{{QStringLiteral("cenas")}, valor(QStringLiteral("cena_id"))}};
     if (tabela == QLatin1String("iats"))
-        return {{QStringLiteral("dispositivos"), valor(QStringLiteral("dispositivo_id"))}};
+        return {{{QStringLiteral("dispositivos"), QStringLiteral("keypads")}, valor(QStringLiteral("dispositivo_id"))}};
     return {};
 }
 
@@ -320,8 +325,10 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
         for (const auto& r : refs)
             if (dono(Tabelas::porNome(r.second), valorDe(r.first)) != me)
                 return false;
-        for (const auto& [tabela, ref] : referenciasOpcionais(t.nome, valorDe))
-            if (ref != 0 && dono(Tabelas::porNome(tabela), ref) != me)
+        for (const auto& [tabelas, ref] : referenciasOpcionais(t.nome, valorDe))
+            if (ref != 0
+                && std::none_of(tabelas.begin(), tabelas.end(),
+                                [&](const QString& n) { return dono(Tabelas::porNome(n), ref) == me; }))
                 return false;
         return true;
     };
