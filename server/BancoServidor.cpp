@@ -1,5 +1,7 @@
 #include "server/BancoServidor.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QDir>
 #include <QSqlError>
@@ -59,6 +61,15 @@ TBancoServidor::~TBancoServidor()
         db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(conexao_);
+}
+
+std::unique_ptr<TBancoServidor> TBancoServidor::novaConexao() const
+{
+    auto b = std::make_unique<TBancoServidor>(caminho_, dataDir_);
+    b->cache_ = cache_;
+    b->hashes_ = hashes_;
+    b->abrir();
+    return b;
 }
 
 bool TBancoServidor::ehPostgres(const QString& caminho)
@@ -366,6 +377,32 @@ int TBancoServidor::contar(const QString& tabela)
 
 namespace {
 
+// Rows a save may point at besides its parent ((tables, id): the id is a row
+// of one of the tables); each must be the caller's, 0 standing for none. A
+// scene step points at a load, or for an IR step (bloco 4) at an IR channel
+// and one of its codes; an access interface's record at its module, listed as
+// a device or as a keypad.
+QList<QPair<QStringList, int>> referenciasOpcionais(const QString& tabela,
+                                                   const std::function<int(const QString&)>& valor)
+{
+    if (tabela == QLatin1String("cenas_cargas_blocos")) {
+        const int bloco = valor(QStringLiteral("blocos_id"));
+        if (bloco == 101)
+            return {};
+        if (bloco == 4)
+            return {{{QStringLiteral("iavs_canais")}, valor(QStringLiteral("cargas_id"))},
+                    {{QStringLiteral("iavs_irs")}, valor(QStringLiteral("valor"))}};
+        return {{{QStringLiteral("cargas"), QStringLiteral("cargas_monitoramento")}, valor(QStringLiteral("cargas_id"))}};
+    }
+    if (tabela == QLatin1String("keypads_keys"))
+        return {{{QStringLiteral("cenas")}, valor(QStringLiteral("funcao"))}};
+    if (tabela == QLatin1String("iat_senhas"))
+        return {{{QStringLiteral("cenas")}, valor(QStringLiteral("cena_id"))}};
+    if (tabela == QLatin1String("iats"))
+        return {{{QStringLiteral("dispositivos"), QStringLiteral("keypads")}, valor(QStringLiteral("dispositivo_id"))}};
+    return {};
+}
+
 // A login name travels in HTTP Basic authentication, where ':' ends the name.
 bool nomeValido(const QString& nome) { return !nome.trimmed().isEmpty() && !nome.contains(QLatin1Char(':')); }
 
@@ -403,25 +440,30 @@ int TBancoServidor::autenticar(const QString& nome, const QString& senha, qint64
     const QString hash = query.value(1).toString();
     if (!Senhas::verificar(hash.toLatin1(), senha))
         return 0;
-    if (hashEmCache_.value(id) != hash)
-        cache_.esquecerUsuario(id);
-    hashEmCache_.insert(id, hash);
-    cache_.guardar(nome, senha, id, nowMs);
+    {
+        std::lock_guard g(hashes_->m);
+        if (hashes_->porUsuario.value(id) != hash)
+            cache_->esquecerUsuario(id);
+        hashes_->porUsuario.insert(id, hash);
+    }
+    cache_->guardar(nome, senha, id, nowMs);
     return id;
 }
 
 int TBancoServidor::procurarEmCache(const QString& nome, const QString& senha, qint64 nowMs)
 {
-    const int id = cache_.procurar(nome, senha, nowMs);
+    const int id = cache_->procurar(nome, senha, nowMs);
     if (id == 0)
         return 0;
-    // Another instance (or worker) may have changed the password or the name,
-    // or removed the user: the pair is good only while the row is as verified.
+    // Another instance may have changed the password or the name, or removed
+    // the user: the pair is good only while the row is as verified.
     auto query = exec(QStringLiteral("SELECT senha_hash FROM usuarios WHERE id = ? AND nome = ?"), {id, nome});
-    if (query.next() && query.value(0).toString() == hashEmCache_.value(id))
+    const QString atual = query.next() ? query.value(0).toString() : QString();
+    std::lock_guard g(hashes_->m);
+    if (!atual.isEmpty() && atual == hashes_->porUsuario.value(id))
         return id;
-    cache_.esquecerUsuario(id);
-    hashEmCache_.remove(id);
+    cache_->esquecerUsuario(id);
+    hashes_->porUsuario.remove(id);
     return 0;
 }
 
@@ -616,6 +658,11 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
         for (const auto& r : refs)
             if (dono(Tabelas::porNome(r.second), valorDe(r.first)) != me)
                 return false;
+        for (const auto& [tabelas, ref] : referenciasOpcionais(t.nome, valorDe))
+            if (ref != 0
+                && std::none_of(tabelas.begin(), tabelas.end(),
+                                [&](const QString& n) { return dono(Tabelas::porNome(n), ref) == me; }))
+                return false;
         return true;
     };
     switch (opc) {
@@ -699,14 +746,14 @@ int TBancoServidor::syncUsuario(const Args& a, const TContextoChamada& ctx)
         } catch (const TErroUnicidade&) {
             return 0;
         }
-        cache_.esquecerUsuario(id);
+        cache_->esquecerUsuario(id);
         return id;
     }
     case 3:
         if (ctx.userId == 0 || id != ctx.userId)
             return 0;
         exec(QStringLiteral("DELETE FROM usuarios WHERE id = ?"), {id});
-        cache_.esquecerUsuario(id);
+        cache_->esquecerUsuario(id);
         return id;
     default:
         return 0;

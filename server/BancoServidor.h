@@ -16,6 +16,8 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <type_traits>
 
@@ -114,7 +116,12 @@ public:
     int dono(const TTabelaServ& t, int id);
 
     // Credentials changed: verified pairs of this user are forgotten.
-    TCacheCredenciais& cache() { return cache_; }
+    TCacheCredenciais& cache() { return *cache_; }
+
+    // Another connection to the same database, for another thread (a QtSql
+    // connection belongs to the thread that opened it), sharing this one's
+    // credential cache. Call it on the thread that will use it.
+    std::unique_ptr<TBancoServidor> novaConexao() const;
 
     // The key under which a central's MAC is held ("" when it names no module).
     static QString chaveMac(const QString& mac);
@@ -148,8 +155,14 @@ private:
     QString conexao_;
     QSqlDatabase db_;
     QHash<QString, Handler> handlers_;
-    TCacheCredenciais cache_;
-    QHash<int, QString> hashEmCache_; // user id → the hash the cached pairs were verified against
+    std::shared_ptr<TCacheCredenciais> cache_ = std::make_shared<TCacheCredenciais>();
+    // User id → the password hash the cached pairs were verified against;
+    // shared with the cache by the connections of one process.
+    struct THashesVerificados {
+        std::mutex m;
+        QHash<int, QString> porUsuario;
+    };
+    std::shared_ptr<THashesVerificados> hashes_ = std::make_shared<THashesVerificados>();
 };
 
 template <class F>

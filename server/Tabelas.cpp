@@ -4,7 +4,11 @@
 
 #include <QHash>
 #include <QSqlRecord>
+#include <QVarLengthArray>
 #include <QVariant>
+
+#include <charconv>
+#include <cstring>
 
 #include <stdexcept>
 
@@ -117,24 +121,48 @@ QString TTabelaServ::colunasSelect() const
 
 QString TTabelaServ::linhasXml(QSqlQuery& query) const
 {
-    QList<const TColunaServ*> visiveis;
+    QByteArray x;
+    linhasXml(query, x);
+    return QString::fromUtf8(x);
+}
+
+void TTabelaServ::linhasXml(QSqlQuery& query, QByteArray& x) const
+{
+    // The fixed parts of a row, made once per answer: "<row id=\"", then per
+    // answered column "\" attr=\"", and the row's end.
+    const QByteArray inicioLinha = '<' + elementoLinha.toUtf8() + " id=\"";
+    struct Campo {
+        QByteArray prefixo;
+        bool inteiro;
+    };
+    QVarLengthArray<Campo, 32> campos;
     for (const auto& c : colunas)
         if (!c.oculta)
-            visiveis.append(&c);
-    QString x = QLatin1Char('<') + nome + QLatin1Char('>');
+            campos.append({"\" " + c.atributo.toUtf8() + "=\"", c.tipo == TTipoSoap::Int});
+    const QByteArray nomeUtf8 = nome.toUtf8();
+    x.reserve(x.size() + 4096);
+    x += '<' + nomeUtf8 + '>';
+    char num[24];
+    auto inteiro = [&](qlonglong v) {
+        const auto r = std::to_chars(num, num + sizeof num, v);
+        x.append(num, r.ptr - num);
+    };
     while (query.next()) {
-        x += QLatin1Char('<') + elementoLinha + QLatin1String(" id=\"") + QString::number(query.value(0).toInt())
-            + QLatin1Char('"');
-        for (int i = 0; i < visiveis.size(); ++i) {
+        if (x.capacity() - x.size() < 1024)
+            x.reserve(x.capacity() * 2);
+        x += inicioLinha;
+        inteiro(query.value(0).toInt());
+        for (int i = 0; i < campos.size(); ++i) {
+            x += campos[i].prefixo;
             const QVariant v = query.value(i + 1);
-            const QString s = visiveis[i]->tipo == TTipoSoap::Int ? QString::number(v.toLongLong()) : v.toString();
-            x += QLatin1Char(' ') + visiveis[i]->atributo + QLatin1String("=\"") + Soap::escaparAtributo(s)
-                + QLatin1Char('"');
+            if (campos[i].inteiro)
+                inteiro(v.toLongLong());
+            else
+                Tabelas::escaparUtf8(x, v.toString(), true);
         }
-        x += QLatin1String("/>");
+        x += "\"/>";
     }
-    x += QLatin1String("</") + nome + QLatin1Char('>');
-    return x;
+    x += "</" + nomeUtf8 + '>';
 }
 
 namespace Tabelas {
@@ -158,6 +186,55 @@ const TTabelaServ& porNome(const QString& nome)
         if (t.nome == nome)
             return t;
     throw std::out_of_range("tabela desconhecida");
+}
+
+void escaparUtf8(QByteArray& out, QStringView s, bool atributo)
+{
+    // Worst case per UTF-16 unit: an escape of 6 bytes, or 3 bytes of UTF-8.
+    const qsizetype antes = out.size();
+    out.resize(antes + s.size() * 6);
+    char* w = out.data() + antes;
+    auto lit = [&w](const char* t, int n) {
+        std::memcpy(w, t, size_t(n));
+        w += n;
+    };
+    const char16_t* p = s.utf16();
+    const char16_t* fim = p + s.size();
+    while (p < fim) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            switch (c) {
+            case '&': lit("&amp;", 5); break;
+            case '<': lit("&lt;", 4); break;
+            case '>': lit("&gt;", 4); break;
+            case '\r': lit("&#13;", 5); break;
+            case '"': atributo ? lit("&quot;", 6) : void(*w++ = '"'); break;
+            case '\n': atributo ? lit("&#10;", 5) : void(*w++ = '\n'); break;
+            case '\t': atributo ? lit("&#9;", 4) : void(*w++ = '\t'); break;
+            default:
+                if (c >= 0x20)
+                    *w++ = char(c); // other control characters cannot be carried
+            }
+        } else if (c < 0x800) {
+            *w++ = char(0xC0 | (c >> 6));
+            *w++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c)) {
+            if (p < fim && QChar::isLowSurrogate(*p)) {
+                const char32_t u = QChar::surrogateToUcs4(c, *p++);
+                *w++ = char(0xF0 | (u >> 18));
+                *w++ = char(0x80 | ((u >> 12) & 0x3F));
+                *w++ = char(0x80 | ((u >> 6) & 0x3F));
+                *w++ = char(0x80 | (u & 0x3F));
+            }
+        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
+            // a lone surrogate, or a non-character: dropped
+        } else {
+            *w++ = char(0xE0 | (c >> 12));
+            *w++ = char(0x80 | ((c >> 6) & 0x3F));
+            *w++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    out.truncate(w - out.constData());
 }
 
 QStringList ddl(bool postgres)

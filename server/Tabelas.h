@@ -28,6 +28,8 @@ struct TTabelaServ {
     const TColunaServ* coluna(const QString& n) const;
     // Answer text of the rows of q (its columns in the order of colunasSelect()).
     QString linhasXml(QSqlQuery& q) const;
+    // The same text appended to out as UTF-8.
+    void linhasXml(QSqlQuery& q, QByteArray& out) const;
     // "id", then every column that is answered, quoted, comma separated.
     QString colunasSelect() const;
 };
@@ -42,5 +44,9 @@ const TTabelaServ& porNome(const QString& nome); // throws std::out_of_range
 QStringList ddl(bool postgres = false);
 // "name" quoted as an SQL identifier.
 QString q(const QString& ident);
+
+// s escaped for XML (as text, or as an attribute value), appended to out as
+// UTF-8; the same escapes as the SOAP layer's (characters XML cannot carry dropped).
+void escaparUtf8(QByteArray& out, QStringView s, bool atributo);
 
 } // namespace Tabelas

@@ -376,6 +376,39 @@ TEST_F(Banco, ForeignFileIsNotTakenOver)
     EXPECT_THROW(semCatalogo.abrir(), TErroServidor);
 }
 
+TEST_F(Banco, SavesReferringToAnotherUsersRowsAreRefused)
+{
+    const Projeto pb = criarProjeto(b);
+    const Projeto pa = criarProjeto(a);
+    struct Caso {
+        const char* nome;
+        const char* op;
+        QVariantList args;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"step driving another user's load", "sync_scene_charge_block", {0, pa.cena, pb.carga, 1, 100, 0, "", 1, 1}, false},
+        {"IR step on another user's channel", "sync_scene_charge_block", {0, pa.cena, pb.canal, 4, pa.ir, 0, "", 2, 1}, false},
+        {"IR step sending another user's code", "sync_scene_charge_block", {0, pa.cena, pa.canal, 4, pb.ir, 0, "", 2, 1}, false},
+        {"step moved onto another user's load", "sync_scene_charge_block", {pa.passo, pa.cena, pb.carga, 1, 1, 0, "", 1, 2}, false},
+        {"key starting another user's scene", "sync_keypad_key", {0, pa.keypad, 32, 12, pb.cena, 0, 1}, false},
+        {"password starting another user's scene", "sync_iat_senhas", {0, pa.keypad, pb.cena, 6, "111111", "x", 2, 1}, false},
+        {"access interface of another user's module", "sync_iat", {0, pa.ucl, pb.keypad, "x", 1, 12, 0, 0, 6, 1}, false},
+        {"own load", "sync_scene_charge_block", {0, pa.cena, pa.carga, 1, 50, 0, "", 3, 1}, true},
+        {"own IR channel and code", "sync_scene_charge_block", {0, pa.cena, pa.canal, 4, pa.ir, 0, "", 4, 1}, true},
+        {"a pause refers to nothing", "sync_scene_charge_block", {0, pa.cena, 0, 101, 500, 0, "", 5, 1}, true},
+        {"own scene on a key", "sync_keypad_key", {0, pa.keypad, 42, 12, pa.cena, 0, 1}, true},
+        {"a key with no scene", "sync_keypad_key", {0, pa.keypad, 52, 12, 0, 0, 1}, true},
+        {"own scene on a password", "sync_iat_senhas", {0, pa.keypad, pa.cena, 6, "222222", "y", 3, 1}, true},
+        {"own module", "sync_iat", {0, pa.ucl, pa.keypad, "y", 1, 12, 0, 0, 6, 1}, true},
+        {"own device", "sync_iat", {0, pa.ucl, pa.dispositivo, "z", 1, 12, 0, 0, 6, 1}, true},
+    };
+    for (const auto& c : casos) {
+        const int id = syncI(c.op, c.args, a);
+        EXPECT_EQ(id > 0, c.aceito) << c.nome << ": " << id;
+    }
+}
+
 TEST(Limitador, FailuresSpaceTheAttemptsOfOneName)
 {
     TLimitadorLogin l({3, 500, 4000, 60000});
