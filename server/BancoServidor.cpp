@@ -457,8 +457,13 @@ int TBancoServidor::procurarEmCache(const QString& nome, const QString& senha, q
         return 0;
     // Another instance may have changed the password or the name, or removed
     // the user: the pair is good only while the row is as verified.
-    auto query = exec(QStringLiteral("SELECT senha_hash FROM usuarios WHERE id = ? AND nome = ?"), {id, nome});
-    const QString atual = query.next() ? query.value(0).toString() : QString();
+    QString atual;
+    try {
+        auto query = exec(QStringLiteral("SELECT senha_hash FROM usuarios WHERE id = ? AND nome = ?"), {id, nome});
+        atual = query.next() ? query.value(0).toString() : QString();
+    } catch (const TErroServidor&) {
+        return 0; // the full check reports the failure
+    }
     std::lock_guard g(hashes_->m);
     if (!atual.isEmpty() && atual == hashes_->porUsuario.value(id))
         return id;

@@ -97,6 +97,7 @@ public:
     int autenticar(const QString& nome, const QString& senha, qint64 nowMs);
     // The cached verification of the pair, 0 when none; a pair whose user's
     // password, name or row changed since (through any instance) is forgotten.
+    // Never throws (a database failure answers 0). Costs one indexed read.
     int procurarEmCache(const QString& nome, const QString& senha, qint64 nowMs);
 
     // One operation. Throws TErroServidor on a database failure.
