@@ -57,6 +57,7 @@ TBancoServidor::TBancoServidor(QString caminho, QString dataDir)
 
 TBancoServidor::~TBancoServidor()
 {
+    preparadas_.clear();
     if (db_.isValid())
         db_.close();
     db_ = QSqlDatabase();
@@ -106,14 +107,30 @@ QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
     if (binds.isEmpty()) { // also statements that cannot be prepared (BEGIN, SET)
         ok = query.exec(sql);
     } else {
-        if (!query.prepare(sql))
-            throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, query.lastError().text()));
-        for (const auto& b : binds) {
+        // PostgreSQL: each statement is prepared once per connection (a new
+        // prepare and its deallocation would cost two more round trips).
+        // The driver reads the whole result at exec, so a kept statement
+        // holds nothing on the server. SQLite prepares in-process: a kept
+        // statement would keep its read snapshot, so it is made each time.
+        auto kept = preparadas_.find(sql);
+        if (tipo_ == Tipo::PostgreSQL && kept != preparadas_.end()) {
+            query = *kept;
+        } else {
+            if (!query.prepare(sql))
+                throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, query.lastError().text()));
+            if (tipo_ == Tipo::PostgreSQL) {
+                if (preparadas_.size() >= 512)
+                    preparadas_.clear();
+                preparadas_.insert(sql, query);
+            }
+        }
+        for (int i = 0; i < binds.size(); ++i) {
+            const QVariant& b = binds[i];
             // text columns are NOT NULL: an absent text is the empty text
             if (b.typeId() == QMetaType::QString && b.toString().isNull())
-                query.addBindValue(QStringLiteral(""));
+                query.bindValue(i, QStringLiteral(""));
             else
-                query.addBindValue(b);
+                query.bindValue(i, b);
         }
         ok = query.exec();
     }
@@ -442,9 +459,9 @@ int TBancoServidor::autenticar(const QString& nome, const QString& senha, qint64
         return 0;
     {
         std::lock_guard g(hashes_->m);
-        if (hashes_->porUsuario.value(id) != hash)
+        if (hashes_->porUsuario.value(id).hash != hash)
             cache_->esquecerUsuario(id);
-        hashes_->porUsuario.insert(id, hash);
+        hashes_->porUsuario.insert(id, {hash, nowMs});
     }
     cache_->guardar(nome, senha, id, nowMs);
     return id;
@@ -455,6 +472,16 @@ int TBancoServidor::procurarEmCache(const QString& nome, const QString& senha, q
     const int id = cache_->procurar(nome, senha, nowMs);
     if (id == 0)
         return 0;
+    {
+        std::lock_guard g(hashes_->m);
+        const auto it = hashes_->porUsuario.constFind(id);
+        if (it == hashes_->porUsuario.constEnd()) {
+            cache_->esquecerUsuario(id);
+            return 0;
+        }
+        if (nowMs - it->conferidoEm < kReconferirMs)
+            return id;
+    }
     // Another instance may have changed the password or the name, or removed
     // the user: the pair is good only while the row is as verified.
     QString atual;
@@ -465,8 +492,11 @@ int TBancoServidor::procurarEmCache(const QString& nome, const QString& senha, q
         return 0; // the full check reports the failure
     }
     std::lock_guard g(hashes_->m);
-    if (!atual.isEmpty() && atual == hashes_->porUsuario.value(id))
+    auto it = hashes_->porUsuario.find(id);
+    if (!atual.isEmpty() && it != hashes_->porUsuario.end() && atual == it->hash) {
+        it->conferidoEm = nowMs;
         return id;
+    }
     cache_->esquecerUsuario(id);
     hashes_->porUsuario.remove(id);
     return 0;
@@ -588,20 +618,49 @@ QStringList TBancoServidor::verificarIntegridade()
     return r;
 }
 
+namespace {
+
+// Per table, one statement that walks the row's parents up to its user:
+// SELECT u.id FROM t x0 JOIN parent x1 ON x1.id = x0.parent_id ... WHERE x0.id = ?
+QHash<QString, QString> consultasDeDono()
+{
+    QHash<QString, QString> r;
+    for (const auto& t : Tabelas::todas()) {
+        if (t.nome == QLatin1String("usuarios")) {
+            r.insert(t.nome, QStringLiteral("SELECT id FROM usuarios WHERE id = ?"));
+            continue;
+        }
+        if (t.colunaPai.isEmpty())
+            continue;
+        QString juncoes;
+        const TTabelaServ* atual = &t;
+        int n = 0;
+        while (!atual->colunaPai.isEmpty()) {
+            juncoes += QStringLiteral(" JOIN %1 x%2 ON x%2.id = x%3.%4")
+                           .arg(q(atual->tabelaPai))
+                           .arg(n + 1)
+                           .arg(n)
+                           .arg(q(atual->colunaPai));
+            atual = &Tabelas::porNome(atual->tabelaPai);
+            ++n;
+        }
+        r.insert(t.nome, QStringLiteral("SELECT x%1.id FROM %2 x0%3 WHERE x0.id = ?").arg(n).arg(q(t.nome), juncoes));
+    }
+    return r;
+}
+
+} // namespace
+
 int TBancoServidor::dono(const TTabelaServ& t, int id)
 {
+    static const QHash<QString, QString> consultas = consultasDeDono();
     if (id <= 0)
         return 0;
-    if (t.nome == QLatin1String("usuarios")) {
-        auto query = exec(QStringLiteral("SELECT id FROM usuarios WHERE id = ?"), {id});
-        return query.next() ? id : 0;
-    }
-    if (t.colunaPai.isEmpty())
-        return 0;
-    auto query = exec(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(q(t.colunaPai), q(t.nome)), {id});
-    if (!query.next())
-        return 0;
-    return dono(Tabelas::porNome(t.tabelaPai), query.value(0).toInt());
+    const auto it = consultas.constFind(t.nome);
+    if (it == consultas.constEnd())
+        return 0; // catalogue rows have no owner
+    auto query = exec(*it, {id});
+    return query.next() ? query.value(0).toInt() : 0;
 }
 
 bool TBancoServidor::exigeAutenticacao(const TSoapRequest& req)

@@ -97,7 +97,10 @@ public:
     int autenticar(const QString& nome, const QString& senha, qint64 nowMs);
     // The cached verification of the pair, 0 when none; a pair whose user's
     // password, name or row changed since (through any instance) is forgotten.
-    // Never throws (a database failure answers 0). Costs one indexed read.
+    // The row is read again at most every kReconferirMs per user, so a change
+    // elsewhere takes effect within that time. Never throws (a database
+    // failure answers 0).
+    static constexpr qint64 kReconferirMs = 2000;
     int procurarEmCache(const QString& nome, const QString& senha, qint64 nowMs);
 
     // One operation. Throws TErroServidor on a database failure.
@@ -131,6 +134,8 @@ private:
     struct Args;
     using Handler = std::function<QVariant(const Args&, const TContextoChamada&)>;
     void registrar();
+    // With PostgreSQL the answer shares its prepared statement with the next
+    // exec of the same SQL: read it before running that statement again.
     QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
     QString listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
     int sincronizar(const TTabelaServ& t, const Args& a, int me, const QHash<QString, QVariant>& fixos = {},
@@ -159,10 +164,15 @@ private:
     std::shared_ptr<TCacheCredenciais> cache_ = std::make_shared<TCacheCredenciais>();
     // User id → the password hash the cached pairs were verified against;
     // shared with the cache by the connections of one process.
+    struct TVerificado {
+        QString hash;
+        qint64 conferidoEm = 0; // last time the stored hash was seen equal
+    };
     struct THashesVerificados {
         std::mutex m;
-        QHash<int, QString> porUsuario;
+        QHash<int, TVerificado> porUsuario;
     };
+    QHash<QString, QSqlQuery> preparadas_; // PostgreSQL: statements prepared on this connection
     std::shared_ptr<THashesVerificados> hashes_ = std::make_shared<THashesVerificados>();
 };
 

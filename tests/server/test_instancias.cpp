@@ -194,21 +194,23 @@ TEST_F(Instancias, ACachedLoginEndsWhenAnotherInstanceChangesThePassword)
 {
     auto a = abrir();
     auto b = abrir();
+    constexpr qint64 k = TBancoServidor::kReconferirMs;
     const TContextoChamada ana{a->criarUsuario({{"nome", "ana"}}, "senha-velha"), "ana", "senha-velha"};
     ASSERT_EQ(a->autenticar("ana", "senha-velha", 1000), ana.userId);
-    EXPECT_EQ(a->procurarEmCache("ana", "senha-velha", 2000), ana.userId);
+    EXPECT_EQ(a->procurarEmCache("ana", "senha-velha", 1000 + k), ana.userId);
     ASSERT_EQ(b->autenticar("ana", "senha-velha", 1000), ana.userId);
     const auto campos = QVariantList{ana.userId, 0, "ana", "", "", "senha-nova", 0, "", "", "", "", "", "", "", "", "", "", 2};
     ASSERT_EQ(op(*b, "sync_user", campos, ana).toInt(), ana.userId);
-    EXPECT_EQ(a->procurarEmCache("ana", "senha-velha", 3000), 0);
-    EXPECT_EQ(a->autenticar("ana", "senha-velha", 3000), 0);
-    EXPECT_EQ(a->autenticar("ana", "senha-nova", 3000), ana.userId);
+    // the other instance reads the row again within kReconferirMs of its last look
+    EXPECT_EQ(a->procurarEmCache("ana", "senha-velha", 1000 + 2 * k), 0);
+    EXPECT_EQ(a->autenticar("ana", "senha-velha", 1000 + 2 * k), 0);
+    EXPECT_EQ(a->autenticar("ana", "senha-nova", 1000 + 2 * k), ana.userId);
     // a user removed elsewhere is not let in from the cache either
     const TContextoChamada nova{ana.userId, "ana", "senha-nova"};
-    ASSERT_EQ(b->autenticar("ana", "senha-nova", 3000), ana.userId);
+    ASSERT_EQ(b->autenticar("ana", "senha-nova", 1000 + 2 * k), ana.userId);
     ASSERT_EQ(op(*a, "sync_user", {ana.userId, 0, "ana", "", "", "", 0, "", "", "", "", "", "", "", "", "", "", 3}, nova).toInt(),
               ana.userId);
-    EXPECT_EQ(b->procurarEmCache("ana", "senha-nova", 4000), 0);
+    EXPECT_EQ(b->procurarEmCache("ana", "senha-nova", 1000 + 3 * k), 0);
 }
 
 // Two orvik-cloud processes on one database, each user through its own instance.
