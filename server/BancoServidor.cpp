@@ -138,6 +138,7 @@ QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
         const QString m = QStringLiteral("Falha no banco de dados (%1): %2").arg(sql, query.lastError().text());
         if (violouUnicidade(query.lastError()))
             throw TErroUnicidade(m);
+        reconectarSePerdida();
         throw TErroServidor(m);
     }
     return query;
@@ -188,6 +189,21 @@ void TBancoServidor::conectar()
     } else {
         exec(QStringLiteral("SET client_min_messages = warning"));
     }
+}
+
+void TBancoServidor::reconectarSePerdida()
+{
+    // A PostgreSQL server restarted, or this connection ended by it: the
+    // statement that found it fails, the next ones run on a new connection.
+    if (tipo_ != Tipo::PostgreSQL || QSqlQuery(db_).exec(QStringLiteral("SELECT 1")))
+        return;
+    qWarning("orvik-cloud: conexão com %s perdida; reconectando", qPrintable(descricao()));
+    preparadas_.clear();
+    db_.close();
+    if (!db_.open())
+        qWarning("orvik-cloud: não foi possível reconectar: %s", qPrintable(db_.lastError().text()));
+    else
+        QSqlQuery(db_).exec(QStringLiteral("SET client_min_messages = warning"));
 }
 
 void TBancoServidor::abrir()
@@ -441,7 +457,11 @@ int TBancoServidor::criarUsuario(const QHash<QString, QVariant>& campos, const Q
     QHash<QString, QVariant> c = campos;
     c.remove(QStringLiteral("senha"));
     c.insert(QStringLiteral("senha_hash"), QString::fromLatin1(Senhas::hash(senha)));
-    return inserir(QStringLiteral("usuarios"), c);
+    try {
+        return inserir(QStringLiteral("usuarios"), c);
+    } catch (const TErroUnicidade&) { // created at the same time through another instance
+        throw TErroServidor(QStringLiteral("O usuário %1 já existe").arg(nome));
+    }
 }
 
 int TBancoServidor::autenticar(const QString& nome, const QString& senha, qint64 nowMs)

@@ -145,6 +145,7 @@ private:
     bool reservarMac(const QString& mac, int dono, bool exigir);
     void liberarMacs(int dono);
     void conectar();
+    void reconectarSePerdida();
     void prepararEsquema(int alvo);
     void criarEsquema(int versao);
     void migrar(int de);

@@ -245,8 +245,17 @@ int main(int argc, char** argv)
             return 2;
         }
         if (p.isSet(QStringLiteral("seed-demo"))) {
-            const auto r = Semente::carregarArquivo(banco, p.value(QStringLiteral("seed-demo")),
-                                                    p.value(QStringLiteral("user")), senhaDada(p), true);
+            // Instances started together: one creates the user, the others find it.
+            auto semear = [&] {
+                return Semente::carregarArquivo(banco, p.value(QStringLiteral("seed-demo")),
+                                                p.value(QStringLiteral("user")), senhaDada(p), true);
+            };
+            TResultadoSemente r;
+            try {
+                r = semear();
+            } catch (const TErroUnicidade&) {
+                r = semear();
+            }
             std::printf("orvik-cloud: projeto de demonstração: usuário %d, %d centrais novas\n", r.userId, r.centrais);
         }
 

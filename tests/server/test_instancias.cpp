@@ -213,6 +213,31 @@ TEST_F(Instancias, ACachedLoginEndsWhenAnotherInstanceChangesThePassword)
     EXPECT_EQ(b->procurarEmCache("ana", "senha-nova", 1000 + 3 * k), 0);
 }
 
+TEST_F(Instancias, AConnectionEndedByTheServerIsMadeAgain)
+{
+    if (!PostgresTeste::emUso())
+        GTEST_SKIP() << "PostgreSQL only";
+    auto b = abrir();
+    const TContextoChamada ana{b->criarUsuario({{"nome", "ana"}}, "senha-ana"), "ana", "senha-ana"};
+    ASSERT_GT(central(*b, ana, "00-1A-2B-3C-9C-01"), 0);
+    // the server ends every other connection to the database (as a restart would)
+    const QString nome = caminho.section('/', -1);
+    QString e;
+    ASSERT_TRUE(PostgresTeste::instancia().executar(
+        "postgres", QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '%1'").arg(nome), &e))
+        << e.toStdString();
+    // the statement that finds it fails; the next ones work on a new connection
+    int feitas = 0;
+    for (int i = 0; i < 3; ++i) {
+        try {
+            feitas += central(*b, ana, QStringLiteral("00-1A-2B-3C-9C-1%1").arg(i)) > 0;
+        } catch (const TErroServidor&) {
+        }
+    }
+    EXPECT_GE(feitas, 2);
+    EXPECT_EQ(b->contar("centrais"), 1 + feitas);
+}
+
 // Two orvik-cloud processes on one database, each user through its own instance.
 class DuasInstancias : public Instancias {
 protected:
