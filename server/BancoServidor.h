@@ -52,7 +52,8 @@ public:
     // match (slow: argon2id, except for pairs verified in the last minutes).
     int autenticar(const QString& nome, const QString& senha, qint64 nowMs);
 
-    // One operation. Throws TErroServidor on a database failure.
+    // One operation: an int, or a text (a table answer as UTF-8 bytes).
+    // Throws TErroServidor on a database failure.
     QVariant executar(const TSoapRequest& req, const TContextoChamada& ctx);
     bool temOperacao(const QString& nome) const { return handlers_.contains(nome); }
 
@@ -81,7 +82,8 @@ private:
     using Handler = std::function<QVariant(const Args&, const TContextoChamada&)>;
     void registrar();
     QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
-    QString listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
+    // A table answer as UTF-8 (an operation's text result travels as such).
+    QByteArray listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
     int sincronizar(const TTabelaServ& t, const Args& a, int me, const QHash<QString, QVariant>& fixos = {},
                     const QList<QPair<QString, QString>>& refs = {});
     int syncUsuario(const Args& a, const TContextoChamada& ctx);

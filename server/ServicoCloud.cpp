@@ -10,6 +10,8 @@
 #include <QSslKey>
 #include <QThread>
 
+#include <sqlite3.h>
+
 #include <chrono>
 
 namespace {
@@ -96,6 +98,14 @@ TServicoCloud::~TServicoCloud()
     httpMetricas_.reset();
     http_.reset(); // parked requests are answered and the serving threads stop
     pool_.reset();
+}
+
+void TServicoCloud::prepararSqlite()
+{
+    // Each connection is used by one thread at a time; the allocation
+    // statistics would take one process-wide lock per allocation.
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 }
 
 void TServicoCloud::setProxiesConfiaveis(const QList<QHostAddress>& l)
@@ -243,10 +253,17 @@ TRespostaHttp TServicoCloud::respostaSoap(const TOperacao& op, const QVariant& v
         r.corpo = Soap::montarResposta(op, v);
         return r;
     }
-    const QString texto = v.toString();
-    r.corpo.reserve(it->antes.size() + it->depois.size() + texto.size() + texto.size() / 4 + 64);
-    r.corpo += it->antes;
-    Tabelas::escaparUtf8(r.corpo, texto, false);
+    if (v.typeId() == QMetaType::QByteArray) { // a table answer, already UTF-8
+        const QByteArray texto = v.toByteArray();
+        r.corpo.reserve(it->antes.size() + it->depois.size() + texto.size() + texto.size() / 4 + 64);
+        r.corpo += it->antes;
+        Tabelas::escaparUtf8(r.corpo, texto.constData(), texto.size(), false);
+    } else {
+        const QString texto = v.toString();
+        r.corpo.reserve(it->antes.size() + it->depois.size() + texto.size() + texto.size() / 4 + 64);
+        r.corpo += it->antes;
+        Tabelas::escaparUtf8(r.corpo, texto, false);
+    }
     r.corpo += it->depois;
     return r;
 }

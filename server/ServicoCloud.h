@@ -30,6 +30,11 @@ public:
     explicit TServicoCloud(TBancoServidor& banco, QObject* parent = nullptr);
     ~TServicoCloud() override;
 
+    // Process-wide SQLite settings for many threads each with its own
+    // connection (no global lock around every allocation). Call before any
+    // database is opened.
+    static void prepararSqlite();
+
     // Starts listening; answers the port (0 on failure, with erro set).
     quint16 escutar(const QHostAddress& endereco, quint16 porta, QString* erro = nullptr);
     // The metrics (GET /metrics, Prometheus text) on their own address; answers the port.

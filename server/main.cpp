@@ -130,6 +130,7 @@ bool configurarHttp(const QCommandLineParser& p, TServicoCloud& servico)
 
 int main(int argc, char** argv)
 {
+    TServicoCloud::prepararSqlite();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvik-cloud"));
 
