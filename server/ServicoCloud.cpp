@@ -408,7 +408,15 @@ void TServicoCloud::tratarSoap(const ChamadaPtr& c, const TPedidoHttp& p)
 void TServicoCloud::executarSoap(const ChamadaPtr& c)
 {
     try {
-        const QVariant v = bancoDaThread().executar(c->req, c->ctx);
+        TBancoServidor& b = bancoDaThread();
+        // SQLite has one writer at a time: the saves of the serving threads
+        // take turns here instead of sleeping in SQLite's busy wait.
+        std::unique_lock<std::mutex> turno(escrita_, std::defer_lock);
+        if (c->req.operacao->nome.startsWith(QLatin1String("sync_")) && b.db().driverName() == QLatin1String("QSQLITE"))
+            turno.lock();
+        const QVariant v = b.executar(c->req, c->ctx);
+        if (turno.owns_lock())
+            turno.unlock();
         if (c->req.operacao->nome == QLatin1String("get_usuario_id") || c->req.operacao->nome == QLatin1String("sync_user"))
             if (c->userId == 0)
                 c->userId = c->ctx.userId;

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 class TServicoCloud : public QObject {
     Q_OBJECT
@@ -69,6 +70,8 @@ public:
     // Requests answered so far (all paths).
     int atendidos() const { return atendidos_.load(); }
     const TMetricas& metricas() const { return metricas_; }
+    // The password work's pool (after escutar; tests occupy it).
+    TPoolSenhas* poolSenhas() { return pool_.get(); }
 
 private:
     struct Chamada;
@@ -108,6 +111,7 @@ private:
     bool tls_ = false;
     QByteArray certificadoPem_, chavePem_;
     std::atomic<int> atendidos_{0};
+    std::mutex escrita_;
     std::atomic<quint64> geracao_{0};
     quint64 id_;
     std::unique_ptr<TPoolSenhas> pool_;
