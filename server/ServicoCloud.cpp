@@ -429,7 +429,7 @@ void TServicoCloud::executarSoap(const ChamadaPtr& c)
 
 void TServicoCloud::verificar(const ChamadaPtr& c, const QString& nome, const QString& senha, Continuacao fim)
 {
-    if (const int id = banco_.cache().procurar(nome, senha, TClock::instance().nowMs())) {
+    if (const int id = bancoDaThread().procurarEmCache(nome, senha, TClock::instance().nowMs())) {
         fim(id, Verificacao::Ok);
         return;
     }

@@ -36,12 +36,12 @@ struct TTabelaServ {
 
 namespace Tabelas {
 
-inline constexpr int kVersaoEsquema = 1;
+inline constexpr int kVersaoEsquema = 2;
 
 const QList<TTabelaServ>& todas();
 const TTabelaServ& porNome(const QString& nome); // throws std::out_of_range
-// CREATE TABLE statements of every table and its indexes.
-QStringList ddl();
+// CREATE TABLE statements of every table and its indexes, for SQLite or PostgreSQL.
+QStringList ddl(bool postgres = false);
 // "name" quoted as an SQL identifier.
 QString q(const QString& ident);
 

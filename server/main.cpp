@@ -1,6 +1,7 @@
 // orvik-cloud: the cloud service (SOAP over HTTP/HTTPS, SQLite) and its admin commands.
 #include "model/Configuracao.h"
 #include "server/BancoServidor.h"
+#include "server/CopiaBanco.h"
 #include "server/Semente.h"
 #include "server/ServicoCloud.h"
 
@@ -24,6 +25,8 @@ const char* kUso =
     "                    [--max-connections N] [--trusted-proxy ENDEREÇO] [--session-key-file F]\n"
     "  orvik-cloud seed --database ARQUIVO --demo PROJETO.json [--user NOME]\n"
     "  orvik-cloud adduser --database ARQUIVO --user NOME [--email E] [--nomecadastro N]\n"
+    "  orvik-cloud backup --database ARQUIVO --output ARQUIVO\n"
+    "O banco é um arquivo SQLite ou postgresql://usuario@host:porta/banco (senha em PGPASSWORD ou ~/.pgpass).\n"
     "Opções comuns: --data-dir PASTA (catálogos; padrão: a pasta data dos programas)\n"
     "A senha do usuário vem da variável ORVIK_SEED_PASSWORD ou de --password-file ARQUIVO.\n";
 
@@ -135,10 +138,11 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("orvik-cloud"));
 
     QCommandLineParser p;
-    p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("serve, seed ou adduser"));
+    p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("serve, seed, adduser ou backup"));
     const QList<QCommandLineOption> opcoes{
         {QStringLiteral("listen"), QStringLiteral("Endereço e porta"), QStringLiteral("HOST:PORTA")},
-        {QStringLiteral("database"), QStringLiteral("Arquivo SQLite"), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("database"), QStringLiteral("Arquivo SQLite ou postgresql://..."), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("output"), QStringLiteral("Arquivo da cópia (backup)"), QStringLiteral("ARQUIVO")},
         {QStringLiteral("tls-cert"), QStringLiteral("Certificado PEM"), QStringLiteral("F")},
         {QStringLiteral("tls-key"), QStringLiteral("Chave PEM"), QStringLiteral("F")},
         {QStringLiteral("latency-ms"), QStringLiteral("Atraso de cada resposta (benchmarks)"), QStringLiteral("N")},
@@ -185,6 +189,27 @@ int main(int argc, char** argv)
     const QString dataDir =
         p.isSet(QStringLiteral("data-dir")) ? p.value(QStringLiteral("data-dir")) : orvikDataDir(QStringLiteral("data"));
 
+    if (comando == QLatin1String("backup")) {
+        const QString origem = p.value(QStringLiteral("database"));
+        if (TBancoServidor::ehPostgres(origem)) {
+            erro(QStringLiteral("para PostgreSQL use pg_dump (veja server/deploy/README.md)"));
+            return 2;
+        }
+        if (!p.isSet(QStringLiteral("output"))) {
+            erro(QStringLiteral("--output é obrigatório"));
+            return 2;
+        }
+        try {
+            const auto r = CopiaBanco::copiarSqlite(origem, p.value(QStringLiteral("output")));
+            std::printf("orvik-cloud: cópia gravada em %s (%d páginas, %lld bytes)\n",
+                        qPrintable(p.value(QStringLiteral("output"))), r.paginas, static_cast<long long>(r.bytes));
+            return 0;
+        } catch (const TErroServidor& ex) {
+            erro(ex.mensagem);
+            return 1;
+        }
+    }
+
     try {
         TBancoServidor banco(p.value(QStringLiteral("database")), dataDir);
         banco.abrir();
@@ -221,8 +246,17 @@ int main(int argc, char** argv)
             return 2;
         }
         if (p.isSet(QStringLiteral("seed-demo"))) {
-            const auto r = Semente::carregarArquivo(banco, p.value(QStringLiteral("seed-demo")),
-                                                    p.value(QStringLiteral("user")), senhaDada(p), true);
+            // Instances started together: one creates the user, the others find it.
+            auto semear = [&] {
+                return Semente::carregarArquivo(banco, p.value(QStringLiteral("seed-demo")),
+                                                p.value(QStringLiteral("user")), senhaDada(p), true);
+            };
+            TResultadoSemente r;
+            try {
+                r = semear();
+            } catch (const TErroUnicidade&) {
+                r = semear();
+            }
             std::printf("orvik-cloud: projeto de demonstração: usuário %d, %d centrais novas\n", r.userId, r.centrais);
         }
 

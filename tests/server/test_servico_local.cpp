@@ -1,6 +1,7 @@
 // The service in-process over loopback with a manual test clock: slowed-down
 // failed logins and the benchmark latency wait on timers and never hold up
 // other requests.
+#include "common/PostgresTeste.h"
 #include "HttpTeste.h"
 #include "model/Clock.h"
 #include "server/ServicoCloud.h"
@@ -15,7 +16,7 @@ class Local : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        banco = std::make_unique<TBancoServidor>(dir.filePath("t.db"), QStringLiteral(ORVIK_TEST_DATA_DIR));
+        banco = std::make_unique<TBancoServidor>(bancoDeTeste(dir.filePath("t.db")), QStringLiteral(ORVIK_TEST_DATA_DIR));
         banco->abrir();
         ana = banco->criarUsuario({{"nome", "ana"}}, "senha-ana");
         bia = banco->criarUsuario({{"nome", "bia"}}, "senha-bia");
