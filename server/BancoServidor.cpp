@@ -704,15 +704,17 @@ QVariant TBancoServidor::executar(const TSoapRequest& req, const TContextoChamad
     return (*it)(a, ctx);
 }
 
-QString TBancoServidor::listar(const TTabelaServ& t, const QString& where, const QVariantList& binds)
+QByteArray TBancoServidor::listar(const TTabelaServ& t, const QString& where, const QVariantList& binds)
 {
     if (where.isEmpty()) {
         // An empty table, answered when the caller may not see the rows.
-        return QLatin1Char('<') + t.nome + QStringLiteral("></") + t.nome + QLatin1Char('>');
+        return (QLatin1Char('<') + t.nome + QStringLiteral("></") + t.nome + QLatin1Char('>')).toUtf8();
     }
     auto query = exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY id").arg(t.colunasSelect(), q(t.nome), where),
                       binds);
-    return t.linhasXml(query);
+    QByteArray x;
+    t.linhasXml(query, x);
+    return x;
 }
 
 int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, const QHash<QString, QVariant>& fixos,

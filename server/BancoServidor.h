@@ -103,7 +103,8 @@ public:
     static constexpr qint64 kReconferirMs = 2000;
     int procurarEmCache(const QString& nome, const QString& senha, qint64 nowMs);
 
-    // One operation. Throws TErroServidor on a database failure.
+    // One operation: an int, or a text (a table answer as UTF-8 bytes).
+    // Throws TErroServidor on a database failure.
     QVariant executar(const TSoapRequest& req, const TContextoChamada& ctx);
     bool temOperacao(const QString& nome) const { return handlers_.contains(nome); }
 
@@ -137,7 +138,8 @@ private:
     // With PostgreSQL the answer shares its prepared statement with the next
     // exec of the same SQL: read it before running that statement again.
     QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
-    QString listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
+    // A table answer as UTF-8 (an operation's text result travels as such).
+    QByteArray listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
     int sincronizar(const TTabelaServ& t, const Args& a, int me, const QHash<QString, QVariant>& fixos = {},
                     const QList<QPair<QString, QString>>& refs = {});
     int syncUsuario(const Args& a, const TContextoChamada& ctx);

@@ -10,6 +10,8 @@
 #include <QSslKey>
 #include <QThread>
 
+#include <sqlite3.h>
+
 #include <chrono>
 
 namespace {
@@ -96,6 +98,14 @@ TServicoCloud::~TServicoCloud()
     httpMetricas_.reset();
     http_.reset(); // parked requests are answered and the serving threads stop
     pool_.reset();
+}
+
+void TServicoCloud::prepararSqlite()
+{
+    // Each connection is used by one thread at a time; the allocation
+    // statistics would take one process-wide lock per allocation.
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 }
 
 void TServicoCloud::setProxiesConfiaveis(const QList<QHostAddress>& l)
@@ -243,10 +253,17 @@ TRespostaHttp TServicoCloud::respostaSoap(const TOperacao& op, const QVariant& v
         r.corpo = Soap::montarResposta(op, v);
         return r;
     }
-    const QString texto = v.toString();
-    r.corpo.reserve(it->antes.size() + it->depois.size() + texto.size() + texto.size() / 4 + 64);
-    r.corpo += it->antes;
-    Tabelas::escaparUtf8(r.corpo, texto, false);
+    if (v.typeId() == QMetaType::QByteArray) { // a table answer, already UTF-8
+        const QByteArray texto = v.toByteArray();
+        r.corpo.reserve(it->antes.size() + it->depois.size() + texto.size() + texto.size() / 4 + 64);
+        r.corpo += it->antes;
+        Tabelas::escaparUtf8(r.corpo, texto.constData(), texto.size(), false);
+    } else {
+        const QString texto = v.toString();
+        r.corpo.reserve(it->antes.size() + it->depois.size() + texto.size() + texto.size() / 4 + 64);
+        r.corpo += it->antes;
+        Tabelas::escaparUtf8(r.corpo, texto, false);
+    }
     r.corpo += it->depois;
     return r;
 }
@@ -391,7 +408,15 @@ void TServicoCloud::tratarSoap(const ChamadaPtr& c, const TPedidoHttp& p)
 void TServicoCloud::executarSoap(const ChamadaPtr& c)
 {
     try {
-        const QVariant v = bancoDaThread().executar(c->req, c->ctx);
+        TBancoServidor& b = bancoDaThread();
+        // SQLite has one writer at a time: the saves of the serving threads
+        // take turns here instead of sleeping in SQLite's busy wait.
+        std::unique_lock<std::mutex> turno(escrita_, std::defer_lock);
+        if (c->req.operacao->nome.startsWith(QLatin1String("sync_")) && b.db().driverName() == QLatin1String("QSQLITE"))
+            turno.lock();
+        const QVariant v = b.executar(c->req, c->ctx);
+        if (turno.owns_lock())
+            turno.unlock();
         if (c->req.operacao->nome == QLatin1String("get_usuario_id") || c->req.operacao->nome == QLatin1String("sync_user"))
             if (c->userId == 0)
                 c->userId = c->ctx.userId;

@@ -23,12 +23,18 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 class TServicoCloud : public QObject {
     Q_OBJECT
 public:
     explicit TServicoCloud(TBancoServidor& banco, QObject* parent = nullptr);
     ~TServicoCloud() override;
+
+    // Process-wide SQLite settings for many threads each with its own
+    // connection (no global lock around every allocation). Call before any
+    // database is opened.
+    static void prepararSqlite();
 
     // Starts listening; answers the port (0 on failure, with erro set).
     quint16 escutar(const QHostAddress& endereco, quint16 porta, QString* erro = nullptr);
@@ -64,6 +70,8 @@ public:
     // Requests answered so far (all paths).
     int atendidos() const { return atendidos_.load(); }
     const TMetricas& metricas() const { return metricas_; }
+    // The password work's pool (after escutar; tests occupy it).
+    TPoolSenhas* poolSenhas() { return pool_.get(); }
 
 private:
     struct Chamada;
@@ -103,6 +111,7 @@ private:
     bool tls_ = false;
     QByteArray certificadoPem_, chavePem_;
     std::atomic<int> atendidos_{0};
+    std::mutex escrita_;
     std::atomic<quint64> geracao_{0};
     quint64 id_;
     std::unique_ptr<TPoolSenhas> pool_;

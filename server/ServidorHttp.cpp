@@ -60,6 +60,11 @@ void registrar(void*, const char* fmt, va_list ap)
 {
     char b[512];
     std::vsnprintf(b, sizeof b, fmt, ap);
+    // connections this layer closes on purpose (limits, time-outs) are no news
+    for (const char* esperado : {"detected connection closure", "reported internal error, closing",
+                                 "Connection was closed while reading"})
+        if (std::strstr(b, esperado))
+            return;
     const qsizetype n = qsizetype(std::strlen(b));
     qWarning("orvik-cloud: http: %s", QByteArray(b, n).trimmed().constData());
 }

@@ -48,5 +48,9 @@ QString q(const QString& ident);
 // s escaped for XML (as text, or as an attribute value), appended to out as
 // UTF-8; the same escapes as the SOAP layer's (characters XML cannot carry dropped).
 void escaparUtf8(QByteArray& out, QStringView s, bool atributo);
+// The same for UTF-8 bytes (an invalid sequence becomes U+FFFD).
+void escaparUtf8(QByteArray& out, const char* utf8, qsizetype n, bool atributo);
+// The same into w, which has room for 6 * n bytes; answers the end.
+char* escaparUtf8(char* w, const char* utf8, qsizetype n, bool atributo);
 
 } // namespace Tabelas

@@ -133,6 +133,7 @@ bool configurarHttp(const QCommandLineParser& p, TServicoCloud& servico)
 
 int main(int argc, char** argv)
 {
+    TServicoCloud::prepararSqlite();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvik-cloud"));
 

@@ -28,7 +28,7 @@ export ORVIK_SEED_PASSWORD=bench-senha
 python3 - "$T/projeto.json" <<'PY'
 import json, sys
 devs = [{"nome": "Dispositivo %d <sala> & cia" % i, "tipo": 3, "versao": "2", "mac": 1000 + i, "icones_id": 7,
-         "reconhecido": 1, "monitoramento": 0, "animado": 0} for i in range(200)]
+         "reconhecido": 1, "animado": 0} for i in range(200)]
 json.dump({"usuario": {"nome": "bench"}, "centrais": [{"nome": "Central", "mac": "00-1A-2B-3C-4D-99",
            "dispositivos": devs}]}, open(sys.argv[1], "w"))
 PY
@@ -40,10 +40,10 @@ envelope get_tabela_dispositivos '<user_central_local_id>1</user_central_local_i
 envelope sync_device '<id>0</id><user_central_local_id>1</user_central_local_id><icones_id>7</icones_id><nome>Dimmer</nome><tipo>3</tipo><versao>2</versao><mac>1201</mac><reconhecido>1</reconhecido><monitoramento>0</monitoramento><animado>0</animado><opc>1</opc>' > "$T/insere.xml"
 
 iniciar_cloud() { # database -> sets URL
-  "$CLOUD" seed --database "$1" --demo "$T/projeto.json" > /dev/null
+  "$CLOUD" seed --data-dir "$BUILD/bin/data" --database "$1" --demo "$T/projeto.json" > /dev/null
   local extra=()
   "$CLOUD" --help 2>&1 | grep -q -- --access-log && extra=(--access-log "$T/acesso.log")
-  "$CLOUD" serve --listen 127.0.0.1:0 --database "$1" "${extra[@]}" > "$T/cloud.out" 2>&1 &
+  "$CLOUD" serve --data-dir "$BUILD/bin/data" --listen 127.0.0.1:0 --database "$1" "${extra[@]}" > "$T/cloud.out" 2>&1 &
   PIDS+=($!)
   for _ in $(seq 100); do grep -q "escutando em" "$T/cloud.out" && break; sleep 0.1; done
   URL=$(grep -o 'escutando em http://[0-9.:]*' "$T/cloud.out" | sed 's/escutando em //')/orviksistema/research/webservice.php
@@ -71,5 +71,5 @@ done
 iniciar_cloud "$T/insercoes.db"
 "$CARGA" --url "$URL" --body "$T/insere.xml" --user bench --password bench-senha --requests 1 > /dev/null
 printf '%-10s ' inserts; "$CARGA" --url "$URL" --body "$T/insere.xml" --user bench --password bench-senha --requests "$INSERCOES" --quickack
-"$CLOUD" seed --database "$T/direto.db" --demo "$T/projeto.json" > /dev/null
+"$CLOUD" seed --data-dir "$BUILD/bin/data" --database "$T/direto.db" --demo "$T/projeto.json" > /dev/null
 printf '%-10s ' sqlite; "$DIRETO" "$T/direto.db" "$INSERCOES" 1

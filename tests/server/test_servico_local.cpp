@@ -102,6 +102,19 @@ TEST_F(Local, LatencyDelaysEveryAnswerOnTheClock)
     EXPECT_EQ(id(r), ana);
 }
 
+TEST_F(Local, LatencyDelaysConcurrentRequestsTogether)
+{
+    servico->setLatenciaMs(250);
+    QList<QNetworkReply*> r;
+    for (int i = 0; i < 4; ++i)
+        r.append(http.iniciarPost(url, Soap::montarRequisicao("get_tabela_gerador", {0})));
+    // every request waits at the same time, not one after the other
+    ASSERT_TRUE(HttpTeste::ate([&] { return relogio.pendingCount() == 4; }));
+    relogio.advance(250);
+    ASSERT_TRUE(HttpTeste::ate([&] { return std::all_of(r.begin(), r.end(), [](QNetworkReply* x) { return x->isFinished(); }); }));
+    EXPECT_EQ(relogio.pauses(), QList<int>(4, 250));
+}
+
 TEST_F(Local, ConnectionsStayUsableForManyCalls)
 {
     // one keep-alive connection carries a whole sequence of calls
