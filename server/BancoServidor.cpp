@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
@@ -182,10 +183,29 @@ void TBancoServidor::conectar()
         throw TErroServidor(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
                                 .arg(descricao(), db_.lastError().text()));
     if (tipo_ == Tipo::SQLite) {
-        exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-        exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        // The wait first: another process may be creating the file right now.
         exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // Turning a new file to WAL needs it alone for a moment; processes
+        // opening it together take turns (the busy wait does not cover it).
+        for (int tentativa = 0;; ++tentativa) {
+            QString modo;
+            {
+                auto q = exec(QStringLiteral("PRAGMA journal_mode"));
+                modo = q.next() ? q.value(0).toString() : QString();
+            } // the statement ends here, with its read lock
+            if (modo.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+                break;
+            try {
+                exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+                break;
+            } catch (const TErroServidor&) {
+                if (tentativa >= 50)
+                    throw;
+                QThread::msleep(100);
+            }
+        }
+        exec(QStringLiteral("PRAGMA synchronous = FULL"));
     } else {
         exec(QStringLiteral("SET client_min_messages = warning"));
     }
@@ -460,7 +480,7 @@ int TBancoServidor::criarUsuario(const QHash<QString, QVariant>& campos, const Q
     try {
         return inserir(QStringLiteral("usuarios"), c);
     } catch (const TErroUnicidade&) { // created at the same time through another instance
-        throw TErroServidor(QStringLiteral("O usuário %1 já existe").arg(nome));
+        throw TErroUnicidade(QStringLiteral("O usuário %1 já existe").arg(nome));
     }
 }
 

@@ -5,11 +5,13 @@
 #include "HttpTeste.h"
 #include "LinhasXml.h"
 #include "common/CloudServerFixture.h"
+#include "common/ProcessoFilho.h"
 #include "common/PostgresTeste.h"
 #include "server/BancoServidor.h"
 
 #include <gtest/gtest.h>
 
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -236,6 +238,49 @@ TEST_F(Instancias, AConnectionEndedByTheServerIsMadeAgain)
     }
     EXPECT_GE(feitas, 2);
     EXPECT_EQ(b->contar("centrais"), 1 + feitas);
+}
+
+TEST_F(Instancias, InstancesStartedTogetherOnANewDatabase)
+{
+    // Each creates the schema and seeds the same user when it finds none: one does, the others wait and find it.
+    constexpr int kInstancias = 4;
+    QTemporaryDir d;
+    QFile f(d.filePath("u.json"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"usuario":{"nome":"ana"},"centrais":[{"nome":"C","mac":"00-1A-2B-3C-AD-01"}]})");
+    f.close();
+    std::vector<std::unique_ptr<QProcess>> ps;
+    for (int i = 0; i < kInstancias; ++i) {
+        auto p = std::make_unique<QProcess>();
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("ORVIK_SEED_PASSWORD", "senha-da-ana");
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        morreComOTeste(*p);
+        ps.push_back(std::move(p));
+    }
+    for (auto& p : ps)
+        p->start(CloudServerFixture::programa(), {"serve", "--listen", "127.0.0.1:0", "--database", caminho, "--seed-demo",
+                                                  f.fileName(), "--data-dir", dataDir()});
+    QStringList saidas(kInstancias);
+    EXPECT_TRUE(HttpTeste::ate([&] {
+        bool todas = true;
+        for (int i = 0; i < kInstancias; ++i) {
+            saidas[i] += QString::fromUtf8(ps[size_t(i)]->readAll());
+            todas = todas && saidas[i].contains("escutando em");
+        }
+        return todas;
+    }, 60000)) << saidas.join("\n---\n").toStdString();
+    for (auto& p : ps) {
+        EXPECT_EQ(p->state(), QProcess::Running);
+        p->terminate();
+        p->waitForFinished(5000);
+    }
+    auto b = abrir();
+    EXPECT_EQ(b->versaoEsquema(), Tabelas::kVersaoEsquema);
+    EXPECT_EQ(b->contar("usuarios"), 1);
+    EXPECT_EQ(b->contar("centrais"), 1);
+    EXPECT_EQ(b->contar("gerador"), 9);
 }
 
 // Two orvik-cloud processes on one database, each user through its own instance.
