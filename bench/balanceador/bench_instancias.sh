@@ -3,7 +3,8 @@
 # behind nginx (the shipped limits and proxying), with the ratio to one
 # instance; and one instance straight, without nginx, for reference. Reads of
 # a central with 200 devices (get_tabela_dispositivos, ~33 KB) and of the
-# small model catalogue (get_tabela_gerador). A private PostgreSQL server and
+# small model catalogue (get_tabela_gerador), and device inserts (sync_device,
+# PostgreSQL with its default durability). A private PostgreSQL server and
 # nginx in a temporary folder, loopback only; everything started here is
 # stopped at the end.
 #
@@ -59,6 +60,7 @@ envelope() { # operation, parameters (XML)
 UCL=$(psql -h 127.0.0.1 -p "$PGPORT" -U orvik -d bench -tAc "SELECT min(id) FROM user_central_local")
 envelope get_tabela_dispositivos "<user_central_local_id>$UCL</user_central_local_id>" > "$T/tabela.xml"
 envelope get_tabela_gerador '<nulo>0</nulo>' > "$T/gerador.xml"
+envelope sync_device "<id>0</id><user_central_local_id>$UCL</user_central_local_id><icones_id>7</icones_id><nome>Dimmer</nome><tipo>3</tipo><versao>2</versao><mac>1201</mac><reconhecido>1</reconhecido><monitoramento>0</monitoramento><animado>0</animado><opc>1</opc>" > "$T/insere.xml"
 
 iniciar_instancias() { # count -> PORTAS
   PORTAS=()
@@ -110,8 +112,8 @@ medir() { # url body min-bytes -> prints the load client's line, sets RATE
 }
 CAMINHO=/orviksistema/research/webservice.php
 echo "clients=$CLIENTES threads per instance=$THREADS seconds=$SEG cores=$(nproc)"
-for corpo in tabela gerador; do
-  minimo=30000; [ $corpo = gerador ] && minimo=1000
+for corpo in tabela gerador insere; do
+  minimo=30000; [ $corpo = gerador ] && minimo=1000; [ $corpo = insere ] && minimo=100
   iniciar_instancias 1
   printf '%-8s %-14s ' $corpo "1 direct"; medir "http://127.0.0.1:${PORTAS[0]}$CAMINHO" "$T/$corpo.xml" $minimo
   parar_instancias
