@@ -104,7 +104,7 @@ private:
     TPoolSenhas::Limites limitesSenhas_;
     QSet<QString> proxies_;
     std::FILE* logAcesso_ = nullptr;
-    int latenciaMs_ = 0;
+    std::atomic<int> latenciaMs_{0};
     QUrl enderecoPublico_;
     QHostAddress escuta_;
     quint16 porta_ = 0;

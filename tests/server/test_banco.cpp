@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -407,6 +408,18 @@ TEST_F(Banco, SavesReferringToAnotherUsersRowsAreRefused)
         const int id = syncI(c.op, c.args, a);
         EXPECT_EQ(id > 0, c.aceito) << c.nome << ": " << id;
     }
+}
+
+TEST_F(Banco, ManySavesKeepTheWriteAheadLogSmall)
+{
+    if (TBancoServidor::ehPostgres(caminho))
+        GTEST_SKIP() << "SQLite's write-ahead log";
+    const Projeto p = criarProjeto(a);
+    // each save commits where SQLite also checkpoints: the log is reused
+    // instead of growing with every save (about 12 KB each)
+    for (int i = 0; i < 1500; ++i)
+        ASSERT_GT(syncI("sync_device", {0, p.ucl, 7, "Dimmer", 3, "2", 5000 + i, 1, 0, 0, 1}, a), 0) << i;
+    EXPECT_LT(QFileInfo(caminho + "-wal").size(), 8 << 20);
 }
 
 TEST(Limitador, FailuresSpaceTheAttemptsOfOneName)
