@@ -13,8 +13,10 @@ int TLimitadorLogin::atraso(int falhas) const
 
 void TLimitadorLogin::limpar(qint64 nowMs)
 {
-    if (estados_.size() < 4096)
+    // a sweep at most once a second, so that many names cost linear time
+    if (estados_.size() < 4096 || nowMs - ultimaLimpeza_ < 1000)
         return;
+    ultimaLimpeza_ = nowMs;
     for (auto it = estados_.begin(); it != estados_.end();)
         it = it->pendentes == 0 && nowMs - it->ultimaFalha > regras_.esquecerAposMs ? estados_.erase(it) : std::next(it);
 }

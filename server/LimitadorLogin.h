@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QString>
 
+#include <limits>
+
 class TLimitadorLogin {
 public:
     struct Regras {
@@ -56,6 +58,7 @@ private:
     Regras regras_;
     QHash<QString, Estado> estados_;
     QHash<QString, int> pendentesNome_;
+    qint64 ultimaLimpeza_ = std::numeric_limits<qint64>::min() / 2;
 };
 
 // Registrations (each a full password hash) from one client address: a
