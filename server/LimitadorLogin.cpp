@@ -46,7 +46,7 @@ int TLimitadorLogin::espera(const QString& nome, qint64 nowMs)
     return int(inicio - nowMs);
 }
 
-int TLimitadorLogin::tentar(const QString& nome, const QString& endereco, qint64 nowMs)
+int TLimitadorLogin::tentar(const QString& nome, const QString& endereco, qint64 nowMs, int esperaMinimaMs)
 {
     const QString k = chave(nome, endereco);
     Estado* e = vigente(k, nowMs);
@@ -59,7 +59,7 @@ int TLimitadorLogin::tentar(const QString& nome, const QString& endereco, qint64
         e = &estados_[k];
     ++e->pendentes;
     pendentesNome_[nome] = doNome + 1;
-    return int(std::max<qint64>(0, e->proximo - nowMs));
+    return int(std::max<qint64>({0, e->proximo - nowMs, esperaMinimaMs}));
 }
 
 void TLimitadorLogin::concluir(const QString& nome, const QString& endereco, bool ok, qint64 nowMs)
@@ -79,6 +79,20 @@ void TLimitadorLogin::concluir(const QString& nome, const QString& endereco, boo
         else
             it->falhas = 0;
     }
+}
+
+void TLimitadorLogin::cancelar(const QString& nome, const QString& endereco)
+{
+    auto it = estados_.find(chave(nome, endereco));
+    if (it != estados_.end()) {
+        if (it->pendentes > 0)
+            --it->pendentes;
+        if (it->pendentes == 0 && it->falhas == 0)
+            estados_.erase(it);
+    }
+    auto p = pendentesNome_.find(nome);
+    if (p != pendentesNome_.end() && --*p <= 0)
+        pendentesNome_.erase(p);
 }
 
 void TLimitadorLogin::falhouChave(const QString& k, qint64 nowMs)

@@ -456,6 +456,22 @@ TEST(Limitador, FailuresSpaceTheAttemptsOfOneName)
     EXPECT_EQ(l.espera("caio", 60001 + 10), 0);
 }
 
+TEST(Limitador, AnAttemptLeftUncheckedIsNeitherFailureNorSuccess)
+{
+    TLimitadorLogin l({3, 500, 4000, 60000});
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(l.tentar("ana", "10.0.0.1", i), 0);
+        l.concluir("ana", "10.0.0.1", false, i);
+    }
+    EXPECT_EQ(l.tentar("ana", "10.0.0.1", 10), 492);
+    l.cancelar("ana", "10.0.0.1"); // e.g. the password pool was full
+    EXPECT_EQ(l.falhas("ana"), 3);
+    EXPECT_EQ(l.tentar("ana", "10.0.0.1", 20), 482);
+    EXPECT_EQ(l.tentar("ana", "10.0.0.1", 20), -1); // one pending per name and address with failures
+    EXPECT_EQ(l.tentar("ana", "10.0.0.2", 20), 0);  // another address is not slowed down
+    EXPECT_EQ(l.tentar("ana", "10.0.0.3", 20, 300), 300); // a wait known from other instances
+}
+
 TEST_F(Banco, SeedLoadsTheDemoProject)
 {
     const auto r = Semente::carregarArquivo(*banco, QStringLiteral(ORVIK_DEMO_JSON), {}, "demo-senha");
