@@ -14,6 +14,20 @@
 
 using Tabelas::q;
 
+namespace {
+
+// Runs an INSERT ... RETURNING to its end once its row is read: SQLite commits
+// the statement's transaction there, in the step, where it also checkpoints
+// the WAL; left to the statement's finalisation the commit would come later
+// and the WAL would never be checkpointed (it would grow with every save).
+void acabar(QSqlQuery& query)
+{
+    while (query.next()) {
+    }
+}
+
+} // namespace
+
 struct TBancoServidor::Args {
     const TOperacao* op;
     const QVariantList* v;
@@ -416,6 +430,7 @@ int TBancoServidor::inserir(const QString& tabela, const QHash<QString, QVariant
               .arg(q(tabela), nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
     auto query = exec(sql, valores);
     const int id = query.next() ? query.value(0).toInt() : 0;
+    acabar(query);
     // An admin's seed holds the MAC when it is free, and never fails on it.
     if (t.nome == QLatin1String("centrais") && versao_ >= 2)
         reservarMac(campos.value(QStringLiteral("mac")).toString(), campos.value(QStringLiteral("owner_id")).toInt(), false);
@@ -785,7 +800,9 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
         auto query = exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
                               .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
                           valores);
-        return query.next() ? query.value(0).toInt() : 0;
+        const int novo = query.next() ? query.value(0).toInt() : 0;
+        acabar(query);
+        return novo;
     }
     case 2: {
         if (dono(t, id) != me || !referenciasProprias())

@@ -13,8 +13,10 @@ int TLimitadorLogin::atraso(int falhas) const
 
 void TLimitadorLogin::limpar(qint64 nowMs)
 {
-    if (estados_.size() < 4096)
+    // a sweep at most once a second, so that many names cost linear time
+    if (estados_.size() < 4096 || nowMs - ultimaLimpeza_ < 1000)
         return;
+    ultimaLimpeza_ = nowMs;
     for (auto it = estados_.begin(); it != estados_.end();)
         it = it->pendentes == 0 && nowMs - it->ultimaFalha > regras_.esquecerAposMs ? estados_.erase(it) : std::next(it);
 }
@@ -44,7 +46,7 @@ int TLimitadorLogin::espera(const QString& nome, qint64 nowMs)
     return int(inicio - nowMs);
 }
 
-int TLimitadorLogin::tentar(const QString& nome, const QString& endereco, qint64 nowMs)
+int TLimitadorLogin::tentar(const QString& nome, const QString& endereco, qint64 nowMs, int esperaMinimaMs)
 {
     const QString k = chave(nome, endereco);
     Estado* e = vigente(k, nowMs);
@@ -57,7 +59,7 @@ int TLimitadorLogin::tentar(const QString& nome, const QString& endereco, qint64
         e = &estados_[k];
     ++e->pendentes;
     pendentesNome_[nome] = doNome + 1;
-    return int(std::max<qint64>(0, e->proximo - nowMs));
+    return int(std::max<qint64>({0, e->proximo - nowMs, esperaMinimaMs}));
 }
 
 void TLimitadorLogin::concluir(const QString& nome, const QString& endereco, bool ok, qint64 nowMs)
@@ -77,6 +79,20 @@ void TLimitadorLogin::concluir(const QString& nome, const QString& endereco, boo
         else
             it->falhas = 0;
     }
+}
+
+void TLimitadorLogin::cancelar(const QString& nome, const QString& endereco)
+{
+    auto it = estados_.find(chave(nome, endereco));
+    if (it != estados_.end()) {
+        if (it->pendentes > 0)
+            --it->pendentes;
+        if (it->pendentes == 0 && it->falhas == 0)
+            estados_.erase(it);
+    }
+    auto p = pendentesNome_.find(nome);
+    if (p != pendentesNome_.end() && --*p <= 0)
+        pendentesNome_.erase(p);
 }
 
 void TLimitadorLogin::falhouChave(const QString& k, qint64 nowMs)

@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
+#include <limits>
+
 class TLimitadorLogin {
 public:
     struct Regras {
@@ -27,8 +30,16 @@ public:
     // An attempt of nome from endereco: -1 when it is refused now, else the
     // milliseconds it must wait before it is checked. A check that is not
     // refused must be ended with concluir().
-    int tentar(const QString& nome, const QString& endereco, qint64 nowMs);
+    // esperaMinimaMs: a wait known from elsewhere (other instances' failures).
+    int tentar(const QString& nome, const QString& endereco, qint64 nowMs, int esperaMinimaMs = 0);
+    // The wait after n failures, the latest desdeUltimaMs ago.
+    int esperaPorFalhas(int n, qint64 desdeUltimaMs) const
+    {
+        return int(std::max<qint64>(0, atraso(n) - std::max<qint64>(0, desdeUltimaMs)));
+    }
     void concluir(const QString& nome, const QString& endereco, bool ok, qint64 nowMs);
+    // Ends an attempt that was not checked after all (neither success nor failure).
+    void cancelar(const QString& nome, const QString& endereco);
 
     // Name-only form (one queue per name): milliseconds this attempt must wait;
     // reserves its turn, so that parallel attempts are spaced as well.
@@ -56,6 +67,7 @@ private:
     Regras regras_;
     QHash<QString, Estado> estados_;
     QHash<QString, int> pendentesNome_;
+    qint64 ultimaLimpeza_ = std::numeric_limits<qint64>::min() / 2;
 };
 
 // Registrations (each a full password hash) from one client address: a

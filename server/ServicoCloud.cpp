@@ -435,7 +435,7 @@ void TServicoCloud::verificar(const ChamadaPtr& c, const QString& nome, const QS
     }
     noDono([this, c, nome, senha, fim = std::move(fim)]() mutable {
         const QString endereco = c->endereco;
-        const int espera = limitador_.tentar(nome, endereco, TClock::instance().nowMs());
+        const int espera = limitador_.tentar(nome, endereco, TClock::instance().nowMs(), esperaCompartilhada(nome, endereco));
         if (espera < 0) {
             metricas_.loginFalhou();
             fim(0, Verificacao::Recusada);
@@ -451,13 +451,14 @@ void TServicoCloud::verificar(const ChamadaPtr& c, const QString& nome, const QS
                 }
                 noDono([this, nome, endereco, id, fim] {
                     limitador_.concluir(nome, endereco, id != 0, TClock::instance().nowMs());
+                    compartilharResultado(nome, endereco, id != 0);
                     if (id == 0)
                         metricas_.loginFalhou();
                     fim(id, id ? Verificacao::Ok : Verificacao::Falhou);
                 });
             };
             if (!pool_->enviar(endereco, std::move(job))) {
-                limitador_.concluir(nome, endereco, true, TClock::instance().nowMs());
+                limitador_.cancelar(nome, endereco); // not checked: neither a failure nor a success
                 fim(0, Verificacao::Ocupado);
             }
         };
@@ -466,6 +467,41 @@ void TServicoCloud::verificar(const ChamadaPtr& c, const QString& nome, const QS
         else
             TClock::instance().after(espera, this, std::move(checar));
     });
+}
+
+// Several instances on one PostgreSQL database: the failed logins are also
+// kept in the database (wall-clock times, common to the instances), and a
+// name and address slowed down through another instance wait here too.
+int TServicoCloud::esperaCompartilhada(const QString& nome, const QString& endereco)
+{
+    if (banco_.db().driverName() != QLatin1String("QPSQL"))
+        return 0;
+    try {
+        const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+        const TFalhasLogin f = banco_.falhasLogin(nome, endereco, agora - limitador_.regras().esquecerAposMs);
+        return f.falhas == 0 ? 0 : limitador_.esperaPorFalhas(f.falhas, agora - f.ultimaMs);
+    } catch (const std::exception& e) {
+        qWarning("orvik-cloud: falhas de login compartilhadas ilegíveis: %s", e.what());
+        return 0;
+    }
+}
+
+void TServicoCloud::compartilharResultado(const QString& nome, const QString& endereco, bool ok)
+{
+    if (banco_.db().driverName() != QLatin1String("QPSQL"))
+        return;
+    try {
+        const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+        if (ok) {
+            banco_.esquecerFalhasLogin(nome, endereco);
+        } else {
+            banco_.registrarFalhaLogin(nome, endereco, agora);
+            if (++falhasCompartilhadas_ % 256 == 0)
+                banco_.limparFalhasLogin(agora - limitador_.regras().esquecerAposMs);
+        }
+    } catch (const std::exception& e) {
+        qWarning("orvik-cloud: falha de login não compartilhada: %s", e.what());
+    }
 }
 
 void TServicoCloud::tratarWeb(const ChamadaPtr& c, const TPedidoHttp& p)

@@ -86,6 +86,9 @@ private:
     // Checks (name, password): at once for a verified pair, else through the
     // slow-down and the password pool; fim runs on some thread, later.
     void verificar(const ChamadaPtr& c, const QString& nome, const QString& senha, Continuacao fim);
+    // Failed logins shared by the instances of one database (owning thread).
+    int esperaCompartilhada(const QString& nome, const QString& endereco);
+    void compartilharResultado(const QString& nome, const QString& endereco, bool ok);
     void concluir(const ChamadaPtr& c, TRespostaHttp r);
     void enviar(const ChamadaPtr& c, TRespostaHttp r);
     TRespostaHttp falha(int status, const QString& codigo, const QString& texto) const;
@@ -104,7 +107,7 @@ private:
     TPoolSenhas::Limites limitesSenhas_;
     QSet<QString> proxies_;
     std::FILE* logAcesso_ = nullptr;
-    int latenciaMs_ = 0;
+    std::atomic<int> latenciaMs_{0};
     QUrl enderecoPublico_;
     QHostAddress escuta_;
     quint16 porta_ = 0;
@@ -112,6 +115,7 @@ private:
     QByteArray certificadoPem_, chavePem_;
     std::atomic<int> atendidos_{0};
     std::mutex escrita_;
+    quint64 falhasCompartilhadas_ = 0;
     std::atomic<quint64> geracao_{0};
     quint64 id_;
     std::unique_ptr<TPoolSenhas> pool_;

@@ -37,6 +37,7 @@ qint64 agoraNs()
 struct Conexao {
     MHD_socket fd = MHD_INVALID_SOCKET;
     bool emPedido = false;
+    bool atendida = false; // has had a request answered (then the idle time-out applies)
     qint64 esperaDesdeNs = 0;
     bool fechando = false;
 };
@@ -269,6 +270,7 @@ void TServidorHttp::Nucleo::concluido(void* cls, MHD_Connection* c, void** conCl
         if (const auto* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT))
             if (auto* k = static_cast<Conexao*>(i->socket_context)) {
                 k->emPedido = false;
+                k->atendida = true;
                 k->esperaDesdeNs = agoraNs();
             }
     }
@@ -315,8 +317,8 @@ void TServidorHttp::Nucleo::vigiar()
         const qint64 agora = agoraNs();
         std::lock_guard g(m);
         for (Conexao* k : conexoes)
-            if (!k->emPedido && !k->fechando && agora - k->esperaDesdeNs > limite) {
-                // no complete request head in time: the connection's thread sees it closed
+            if (!k->emPedido && !k->atendida && !k->fechando && agora - k->esperaDesdeNs > limite) {
+                // no complete first request head in time: the connection's thread sees it closed
                 k->fechando = true;
                 ::shutdown(k->fd, SHUT_RDWR);
             }

@@ -1,8 +1,8 @@
 // The HTTP(S) front of the service: a pool of threads serving connections in
 // parallel, with the limits an exposed service needs: a body limit checked on
-// the declared length and while reading (never buffering past it), a time
-// limit for a request's head and for an idle connection, and bounds on the
-// connections per client address and in all.
+// the declared length and while reading (never buffering past it), time
+// limits for a connection's first request head and for an idle connection,
+// and bounds on the connections per client address and in all.
 //
 // A request is handed to the handler on a serving thread once its body is in.
 // The handler answers through the given callback, at once or later from any
@@ -47,7 +47,7 @@ public:
         int conexoesPorEndereco = 64;
         int conexoesMaximas = 4096;
         int ociosoS = 30;                 // idle connection (no byte either way)
-        int cabecalhoS = 10;              // a request's head, from the connection or the previous answer
+        int cabecalhoS = 10;              // the first request's head, from the connection's opening
         QByteArray certificadoPem, chavePem; // TLS when both are set
     };
     using Responder = std::function<void(TRespostaHttp)>; // call once, from any thread

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -409,6 +410,18 @@ TEST_F(Banco, SavesReferringToAnotherUsersRowsAreRefused)
     }
 }
 
+TEST_F(Banco, ManySavesKeepTheWriteAheadLogSmall)
+{
+    if (TBancoServidor::ehPostgres(caminho))
+        GTEST_SKIP() << "SQLite's write-ahead log";
+    const Projeto p = criarProjeto(a);
+    // each save commits where SQLite also checkpoints: the log is reused
+    // instead of growing with every save (about 12 KB each)
+    for (int i = 0; i < 1500; ++i)
+        ASSERT_GT(syncI("sync_device", {0, p.ucl, 7, "Dimmer", 3, "2", 5000 + i, 1, 0, 0, 1}, a), 0) << i;
+    EXPECT_LT(QFileInfo(caminho + "-wal").size(), 8 << 20);
+}
+
 TEST(Limitador, FailuresSpaceTheAttemptsOfOneName)
 {
     TLimitadorLogin l({3, 500, 4000, 60000});
@@ -441,6 +454,22 @@ TEST(Limitador, FailuresSpaceTheAttemptsOfOneName)
         l.falhou("caio", 0);
     EXPECT_GT(l.espera("caio", 1), 0);
     EXPECT_EQ(l.espera("caio", 60001 + 10), 0);
+}
+
+TEST(Limitador, AnAttemptLeftUncheckedIsNeitherFailureNorSuccess)
+{
+    TLimitadorLogin l({3, 500, 4000, 60000});
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(l.tentar("ana", "10.0.0.1", i), 0);
+        l.concluir("ana", "10.0.0.1", false, i);
+    }
+    EXPECT_EQ(l.tentar("ana", "10.0.0.1", 10), 492);
+    l.cancelar("ana", "10.0.0.1"); // e.g. the password pool was full
+    EXPECT_EQ(l.falhas("ana"), 3);
+    EXPECT_EQ(l.tentar("ana", "10.0.0.1", 20), 482);
+    EXPECT_EQ(l.tentar("ana", "10.0.0.1", 20), -1); // one pending per name and address with failures
+    EXPECT_EQ(l.tentar("ana", "10.0.0.2", 20), 0);  // another address is not slowed down
+    EXPECT_EQ(l.tentar("ana", "10.0.0.3", 20, 300), 300); // a wait known from other instances
 }
 
 TEST_F(Banco, SeedLoadsTheDemoProject)

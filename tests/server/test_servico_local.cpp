@@ -16,7 +16,8 @@ class Local : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        banco = std::make_unique<TBancoServidor>(bancoDeTeste(dir.filePath("t.db")), QStringLiteral(ORVIK_TEST_DATA_DIR));
+        caminho = bancoDeTeste(dir.filePath("t.db"));
+        banco = std::make_unique<TBancoServidor>(caminho, QStringLiteral(ORVIK_TEST_DATA_DIR));
         banco->abrir();
         ana = banco->criarUsuario({{"nome", "ana"}}, "senha-ana");
         bia = banco->criarUsuario({{"nome", "bia"}}, "senha-bia");
@@ -35,6 +36,7 @@ protected:
     TestClock relogio{TestClock::Mode::Manual};
     ScopedClock escopo{&relogio};
     QTemporaryDir dir;
+    QString caminho;
     std::unique_ptr<TBancoServidor> banco;
     std::unique_ptr<TServicoCloud> servico;
     int ana = 0, bia = 0;
@@ -72,6 +74,34 @@ TEST_F(Local, FailedLoginsSlowDownThatNameOnly)
     // the success forgot the failures
     EXPECT_EQ(servico->limitador().falhas("ana"), 0);
     HttpTeste::ate([tabela] { return tabela->isFinished(); });
+}
+
+TEST_F(Local, FailedLoginsThroughAnotherInstanceSlowDownHere)
+{
+    if (!PostgresTeste::emUso())
+        GTEST_SKIP() << "instances share their failed logins through PostgreSQL";
+    TBancoServidor outroBanco(caminho, QStringLiteral(ORVIK_TEST_DATA_DIR));
+    outroBanco.abrir();
+    TServicoCloud outro(outroBanco);
+    outro.setLimitador(TLimitadorLogin({3, 500, 4000, 60000}));
+    ASSERT_GT(outro.escutar(QHostAddress::LocalHost, 0), 0);
+    QUrl urlOutro = outro.enderecoBase();
+    urlOutro.setPath(url.path());
+    for (int i = 0; i < 3; ++i) {
+        QNetworkReply* r = http.iniciarPost(urlOutro, Soap::montarRequisicao("get_usuario_id", {"ana", "errada"}));
+        ASSERT_TRUE(HttpTeste::ate([r] { return r->isFinished(); })) << i;
+        EXPECT_EQ(id(r), 0);
+    }
+    EXPECT_EQ(servico->limitador().falhas("ana"), 0); // none through this instance
+    // this instance slows the name and address down as well
+    QNetworkReply* r = login("ana", "senha-ana");
+    ASSERT_TRUE(HttpTeste::ate([&] { return relogio.pendingCount() == 1; }));
+    ASSERT_EQ(relogio.pauses().size(), 1);
+    EXPECT_GT(relogio.pauses().first(), 0);
+    EXPECT_LE(relogio.pauses().first(), 500);
+    relogio.advance(500);
+    ASSERT_TRUE(HttpTeste::ate([r] { return r->isFinished(); }));
+    EXPECT_EQ(id(r), ana);
 }
 
 TEST_F(Local, BasicAuthenticationFailuresCountToo)
