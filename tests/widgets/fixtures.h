@@ -17,6 +17,7 @@
 #include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotask.h>
 
+#include "cloud/CloudError.h"
 #include "model/Rio.h"
 #include "widgets/Imagens.h"
 
@@ -75,6 +76,7 @@ public:
         int valor = 1;
         bool erro = false;
         bool espera = false;
+        QString detalhe; // not empty: a CloudError with this detail
     };
     std::deque<Resposta> respostas;
     QStringList operacoes;
@@ -94,6 +96,8 @@ public:
         if (r.espera)
             co_await qCoro(this, &RioFalso::liberado);
         --emCurso;
+        if (!r.detalhe.isEmpty())
+            throw CloudError(CloudError::Kind::Http, QStringLiteral("O servidor não respondeu."), r.detalhe);
         if (r.erro)
             throw std::runtime_error("falha de rede");
         co_return r.valor;
