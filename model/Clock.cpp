@@ -37,7 +37,8 @@ struct PauseAwaiter {
 
 QCoro::Task<> TClock::pause(int ms)
 {
-    co_await PauseAwaiter{this, ms};
+    PauseAwaiter espera{this, ms};
+    co_await espera;
 }
 
 qint64 RealClock::nowMs() const

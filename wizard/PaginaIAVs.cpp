@@ -309,8 +309,10 @@ QCoro::Task<bool> TPaginaIAVs::SalvarItensIR()
             *falhou = true; // refused at once (no service client, no record)
         }
     }
-    if (espera.restantes > 0)
-        co_await qCoro(&espera, &TEsperaSalvar::zerou);
+    if (espera.restantes > 0) {
+        auto zerou = qCoro(&espera, &TEsperaSalvar::zerou);
+        co_await zerou;
+    }
     w_.fecharEspera();
     co_return !*falhou;
 }
