@@ -66,19 +66,6 @@ QString macTeste(int ultimo)
         .toUpper();
 }
 
-bool esperar(const std::function<bool()>& cond, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms)
-            return cond();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(2);
-    }
-    return true;
-}
-
 void girar(int ms)
 {
     QElapsedTimer t;

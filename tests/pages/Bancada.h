@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/CloudServerFixture.h"
+#include "common/Espera.h"
 #include "model/Clock.h"
 #include "model/EstruturaDeDados.h"
 
@@ -60,7 +61,7 @@ private:
 QString enderecoTeste(int ultimo);
 QString macTeste(int ultimo);
 
-bool esperar(const std::function<bool()>& cond, int ms = 10000);
+using testes::esperar;
 
 // One orvik-central-sim process with its transcript; it ends with the test
 // process, also when that one crashes.

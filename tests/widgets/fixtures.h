@@ -18,6 +18,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "cloud/CloudError.h"
+#include "common/Espera.h"
 #include "model/Rio.h"
 #include "widgets/Imagens.h"
 
@@ -113,12 +114,7 @@ private:
 };
 
 // Runs the event loop until cond holds (bounded).
-inline bool ate(const std::function<bool()>& cond, int voltas = 200)
-{
-    for (int i = 0; i < voltas && !cond(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    return cond();
-}
+inline bool ate(const std::function<bool()>& cond, int ms = 2000) { return testes::esperar(cond, ms); }
 
 inline QString pastaScreenshots()
 {
