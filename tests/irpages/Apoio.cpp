@@ -8,11 +8,6 @@
 
 namespace apoio {
 
-void girar(int ms)
-{
-    esperar([] { return false; }, ms);
-}
-
 QString buildDir()
 {
     const QString b = qEnvironmentVariable("ORVIK_BUILD_DIR");

@@ -12,8 +12,6 @@ class QWidget;
 namespace apoio {
 
 using testes::esperar;
-// Turns the event loop for ms.
-void girar(int ms);
 // Saves a picture of the widget under <build>/screenshots/<nome>.png; answers the path.
 QString salvarTela(QWidget* w, const QString& nome);
 QString buildDir();

@@ -26,12 +26,6 @@ namespace lantest {
 
 using testes::esperar;
 
-// Turns the event loop for ms (to see that nothing arrives).
-inline void girar(int ms)
-{
-    esperar([] { return false; }, ms);
-}
-
 // Settings of a PC side bound to one loopback address (kept apart from other runs).
 inline TConfiguracao config(const QString& bind, const QString& discovery = QStringLiteral("127.255.255.255"))
 {
