@@ -131,7 +131,8 @@ TEST_F(Integracao, ConnectionRequestConnectsAndDisconnectClears)
     // The opening sequence: request, listener, request again.
     bool aberto = false;
     auto abre = [&]() -> QCoro::Task<> {
-        co_await link.AbreConexaoCentral(1000);
+        auto abertura = link.AbreConexaoCentral(1000);
+        co_await abertura;
         aberto = true;
     };
     auto t = abre();

@@ -258,7 +258,8 @@ TEST_F(Link, OpeningSequenceUsesTheClock)
     ASSERT_FALSE(link.servidorTCPAtivo());
     bool fim = false;
     auto tarefa = [&]() -> QCoro::Task<> {
-        co_await link.AbreConexaoCentral(1000);
+        auto abertura = link.AbreConexaoCentral(1000);
+        co_await abertura;
         fim = true;
     };
     auto t = tarefa();

@@ -22,9 +22,11 @@ QCoreApplication* app()
 QCoro::Task<> sequence(QStringList& log)
 {
     log << QStringLiteral("a");
-    co_await TClock::instance().pause(1000);
+    auto primeira = TClock::instance().pause(1000);
+    co_await primeira;
     log << QStringLiteral("b");
-    co_await TClock::instance().pause(200);
+    auto segunda = TClock::instance().pause(200);
+    co_await segunda;
     log << QStringLiteral("c");
 }
 
@@ -36,7 +38,8 @@ TEST(TestClock, InstantRecordsPausesInOrder)
     QStringList log;
     bool done = false;
     auto run = [&]() -> QCoro::Task<> {
-        co_await sequence(log);
+        auto passos = sequence(log);
+        co_await passos;
         done = true;
     };
     auto task = run();

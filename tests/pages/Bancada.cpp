@@ -299,7 +299,8 @@ std::unique_ptr<TSessao> Bancada::sessaoNova(bool carregarTudo)
             bool fim2 = false;
             [](TSessao* ss, std::shared_ptr<Tcentral> c, bool* f) -> QCoro::Task<> {
                 try {
-                    co_await ss->carregarCentral(c, true);
+                    auto carga = ss->carregarCentral(c, true);
+                    co_await carga;
                 } catch (...) {
                 }
                 *f = true;

@@ -94,8 +94,10 @@ public:
         }
         ++emCurso;
         maxEmCurso = std::max(maxEmCurso, emCurso);
-        if (r.espera)
-            co_await qCoro(this, &RioFalso::liberado);
+        if (r.espera) {
+            auto liberacao = qCoro(this, &RioFalso::liberado);
+            co_await liberacao;
+        }
         --emCurso;
         if (!r.detalhe.isEmpty())
             throw CloudError(CloudError::Kind::Http, QStringLiteral("O servidor não respondeu."), r.detalhe);
