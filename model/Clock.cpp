@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 #include <qcoro/qcorosignal.h>
@@ -36,7 +37,8 @@ struct PauseAwaiter {
 
 QCoro::Task<> TClock::pause(int ms)
 {
-    co_await PauseAwaiter{this, ms};
+    PauseAwaiter espera{this, ms};
+    co_await espera;
 }
 
 qint64 RealClock::nowMs() const
@@ -45,9 +47,26 @@ qint64 RealClock::nowMs() const
     return t.elapsed();
 }
 
+namespace {
+// Owner of the timers of a thread whose objects are not the clock's.
+QObject* donoDaThread()
+{
+    thread_local QObject dono;
+    return &dono;
+}
+} // namespace
+
 void RealClock::after(int ms, QObject* ctx, std::function<void()> fn)
 {
-    QTimer* timer = new QTimer();
+    // Every timer has an owner, so a wait still pending at exit is freed with
+    // it: the context when it lives in this thread (its timers go with it),
+    // else the clock, else this thread's owner.
+    QObject* dono = donoDaThread();
+    if (ctx && ctx->thread() == QThread::currentThread())
+        dono = ctx;
+    else if (thread() == QThread::currentThread())
+        dono = this;
+    QTimer* timer = new QTimer(dono);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
     QPointer<QObject> guard(ctx);

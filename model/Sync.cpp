@@ -30,7 +30,8 @@ QCoro::Task<int> commonSave(Rec* rec, TRio& rio, QString operation, Table* (*tab
     const int opc = rec->synctype();
     QVariantList args = build(*rec);
     args.append(opc);
-    const int r = co_await rio.callInt(operation, std::move(args));
+    auto chamada = rio.callInt(operation, std::move(args));
+    const int r = co_await chamada;
     std::shared_ptr<Rec> keep;
     if (r != 0) {
         if (opc == 3) {
@@ -51,7 +52,8 @@ QCoro::Task<> deleteLinks(TabelaUserCentralLocal links, TRio& rio)
         auto keep = link;
         if (keep->id > 0)
             keep->id = -keep->id;
-        co_await keep->sync(rio);
+        auto tarefa = keep->sync(rio);
+        co_await tarefa;
     }
 }
 
@@ -71,12 +73,15 @@ QCoro::Task<int> Tcentral::sync(TRio& rio)
     const int opc = synctype();
     QVariantList args{id, icones_id, indice, mac, nome, versao_firmware, opc,
                       login.Nome_Usuario, login.Senha_Usuario};
-    const int r = co_await rio.callInt(QStringLiteral("sync_central"), std::move(args));
+    const QString operacao = QStringLiteral("sync_central");
+    auto chamada = rio.callInt(operacao, std::move(args));
+    const int r = co_await chamada;
     if (r == 0)
         co_return r;
     if (opc == 3) {
         keep = removeFrom(bancodados_pai ? &bancodados_pai->lcentrais : nullptr, this);
-        co_await deleteLinks(user_central_local_ref, rio);
+        auto links = deleteLinks(user_central_local_ref, rio);
+        co_await links;
     } else if (opc == 1) {
         if (r > 0)
             id = r;
@@ -85,7 +90,8 @@ QCoro::Task<int> Tcentral::sync(TRio& rio)
         link->central_id = id;
         link->local_id = 1;
         link->bancodados_pai = bancodados_pai.lock();
-        const int rl = co_await link->sync(rio);
+        auto salvarLink = link->sync(rio);
+        const int rl = co_await salvarLink;
         if (rl != 0) {
             if (auto db = bancodados_pai.lock())
                 db->lusercentrallocals.append(link);
@@ -102,12 +108,15 @@ QCoro::Task<int> Tusuario::sync(TRio& rio)
     const int opc = synctype();
     QVariantList args{id, user_id, nome, email, nomecadastro, senha, administrador, bairro, logradouro,
                       numero, complemento, cidade, uf, pais, cep, telefone1, telefone2, opc};
-    const int r = co_await rio.callInt(QStringLiteral("sync_user"), std::move(args));
+    const QString operacao = QStringLiteral("sync_user");
+    auto chamada = rio.callInt(operacao, std::move(args));
+    const int r = co_await chamada;
     if (r == 0)
         co_return r;
     if (opc == 3) {
         auto keep = removeFrom(bancodados_pai ? &bancodados_pai->lusuarios : nullptr, this);
-        co_await deleteLinks(user_central_local_ref, rio);
+        auto links = deleteLinks(user_central_local_ref, rio);
+        co_await links;
     } else if (opc == 1 && r > 0) {
         id = r;
     }

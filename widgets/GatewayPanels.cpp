@@ -1,8 +1,8 @@
 #include "widgets/GatewayPanels.h"
 
-#include <stdexcept>
-
+#include "cloud/CloudError.h"
 #include "model/Rio.h"
+#include "widgets/Eventos.h"
 
 namespace {
 TRio* g_rio = nullptr;
@@ -13,9 +13,14 @@ template <class T>
 QCoro::Task<int> salvarRegistro(std::shared_ptr<T> rec)
 {
     TRio* rio = TGatewayContexto::rio();
-    if (!rio || !rec)
-        throw std::runtime_error("no service client");
-    co_return co_await rec->sync(*rio);
+    if (!rio)
+        throw CloudError(CloudError::Kind::Unreachable, QString::fromUtf8(kTextoFalhaSalvar),
+                         QStringLiteral("no service client to save with"));
+    if (!rec)
+        throw CloudError(CloudError::Kind::BadAnswer, QString::fromUtf8(kTextoFalhaSalvar),
+                         QStringLiteral("the tile has no record to save"));
+    auto tarefa = rec->sync(*rio);
+    co_return co_await tarefa;
 }
 
 const TabelaIcones* catalogo(const std::shared_ptr<TBancoDados>& db)
@@ -200,6 +205,8 @@ void TIAVsCanaisIRsGatewayIRPanel::setData(std::shared_ptr<Tiavsirs> rec)
     preencher(this, rec);
 }
 
+void TIAVsCanaisIRsGatewayIRPanel::gravarNoRegistro() { gravar<true>(this); }
+
 void TIAVsCanaisIRsGatewayIRPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
     if (const auto rec = gravar<true>(this))
@@ -221,6 +228,8 @@ void TCortinaPanel::setData(std::shared_ptr<Tcargas> rec)
         return;
     setEndereco(rec->mac);
 }
+
+void TCortinaPanel::gravarNoRegistro() { gravar<true>(this); }
 
 void TCortinaPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {

@@ -70,6 +70,9 @@ public:
     std::shared_ptr<Tiavsirs> getData() const;
     void setData(std::shared_ptr<Tiavsirs> rec);
     void toSave(QObject* Sender, const std::shared_ptr<TIdObject>& Data);
+
+protected:
+    void gravarNoRegistro() override;
 };
 
 class TCortinaPanel : public TPanelCortina {
@@ -80,4 +83,7 @@ public:
     std::shared_ptr<Tcargas> getData() const;
     void setData(std::shared_ptr<Tcargas> rec);
     void toSave(QObject* Sender, const std::shared_ptr<TIdObject>& Data);
+
+protected:
+    void gravarNoRegistro() override;
 };

@@ -4,10 +4,69 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPointer>
+
+#include <unordered_map>
+
+#include "cloud/CloudError.h"
 
 #include "widgets/Image.h"
 #include "widgets/Imagens.h"
+
+Q_LOGGING_CATEGORY(lcSalvar, "orvik.widgets.salvar")
+
+namespace {
+struct Pendente {
+    std::weak_ptr<TIdObject> registro;
+    quint64 geracao = 0;
+};
+std::unordered_map<const TIdObject*, Pendente>& pendentes()
+{
+    static std::unordered_map<const TIdObject*, Pendente> mapa;
+    return mapa;
+}
+quint64 g_geracao = 0;
+
+// The entry of a live record (an address reused by a new record is not it).
+Pendente* entrada(const TIdObject* rec)
+{
+    auto& m = pendentes();
+    const auto it = m.find(rec);
+    if (it == m.end())
+        return nullptr;
+    if (it->second.registro.lock().get() != rec) {
+        m.erase(it);
+        return nullptr;
+    }
+    return &it->second;
+}
+} // namespace
+
+void TAlteracoesPendentes::marcar(const std::shared_ptr<TIdObject>& rec)
+{
+    if (!rec)
+        return;
+    auto& m = pendentes();
+    for (auto it = m.begin(); it != m.end();)
+        it = it->second.registro.expired() ? m.erase(it) : std::next(it);
+    m[rec.get()] = Pendente{rec, ++g_geracao};
+}
+
+bool TAlteracoesPendentes::pendente(const TIdObject* rec) { return rec && entrada(rec); }
+
+quint64 TAlteracoesPendentes::geracao(const TIdObject* rec)
+{
+    const Pendente* p = rec ? entrada(rec) : nullptr;
+    return p ? p->geracao : 0;
+}
+
+void TAlteracoesPendentes::limpar(const TIdObject* rec, quint64 geracao)
+{
+    const Pendente* p = rec ? entrada(rec) : nullptr;
+    if (p && p->geracao == geracao)
+        pendentes().erase(rec);
+}
 
 TAvisosSalvar& TAvisosSalvar::instance()
 {
@@ -24,6 +83,19 @@ TPanelItem::~TPanelItem()
 {
     if (EditNome)
         EditNome->removeEventFilter(this);
+}
+
+void TPanelItem::setDataObject(std::shared_ptr<TIdObject> d)
+{
+    FData = std::move(d);
+    if (TAlteracoesPendentes::pendente(FData.get()))
+        marcarNaoSalvo();
+}
+
+void TPanelItem::anotarAlteracao()
+{
+    gravarNoRegistro();
+    TAlteracoesPendentes::marcar(FData);
 }
 
 void TPanelItem::concluirCriacao()
@@ -197,6 +269,7 @@ void TPanelItem::marcarNaoSalvo() { FModificado = true; }
 void TPanelItem::iniciarSalvar(std::function<QCoro::Task<int>()> op)
 {
     FEstado->op = std::move(op);
+    FEstado->registro = FData;
     if (FEstado->saving) {
         FEstado->pending = true; // sent once the running save has ended
         return;
@@ -210,21 +283,39 @@ QCoro::Task<void> TPanelItem::executarSalvar(std::shared_ptr<EstadoSalvar> estad
     if (tile)
         emit tile->saveStarted();
     bool ok = false;
+    QString detalhe;
     do {
         estado->pending = false;
         const auto op = estado->op;
+        const auto registro = estado->registro.lock();
+        const quint64 geracao = TAlteracoesPendentes::geracao(registro.get());
         int answer = 0;
+        detalhe.clear();
+        // A cloud error never escapes into the event loop; its detail goes to the log.
         try {
-            answer = co_await op();
+            auto tarefa = op();
+            answer = co_await tarefa;
+        } catch (const CloudError& e) {
+            detalhe = e.detalhe.isEmpty() ? e.mensagem : e.mensagem + QStringLiteral(" | ") + e.detalhe;
+        } catch (const std::exception& e) {
+            detalhe = QString::fromLocal8Bit(e.what());
         } catch (...) {
-            answer = 0; // a cloud error never escapes into the event loop
+            detalhe = QStringLiteral("unknown exception");
         }
         ok = answer != 0;
+        if (ok)
+            TAlteracoesPendentes::limpar(registro.get(), geracao);
+        else if (detalhe.isEmpty())
+            detalhe = QStringLiteral("the service answered 0");
     } while (ok && estado->pending);
     estado->saving = false;
     estado->pending = false;
 
     const QString texto = QString::fromUtf8(kTextoFalhaSalvar);
+    if (!ok) {
+        qCWarning(lcSalvar).noquote() << "save failed:" << detalhe;
+        TAlteracoesPendentes::marcar(estado->registro.lock());
+    }
     if (tile) {
         if (!ok)
             tile->marcarNaoSalvo();
@@ -272,10 +363,16 @@ void TPanelModificavel::loadImage()
         setImagemIcone(TImagens::icone(item->Name));
 }
 
-void TPanelModificavel::modificaIR()
+void TPanelModificavel::marcarNaoSalvo()
 {
     ShowVerify();
     FModificado = true;
+}
+
+void TPanelModificavel::modificaIR()
+{
+    marcarNaoSalvo();
+    anotarAlteracao();
 }
 
 void TPanelModificavel::Salva()

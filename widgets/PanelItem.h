@@ -29,6 +29,18 @@ signals:
     void saveFailed(const QString& texto);
 };
 
+// Records whose changes no save has stored yet. A tile bound to one shows it
+// modified, so a rebuilt carousel keeps what its old tiles had not saved.
+class TAlteracoesPendentes {
+public:
+    static void marcar(const std::shared_ptr<TIdObject>& rec);
+    static bool pendente(const TIdObject* rec);
+    // Changes counter of the record (moves on at every marcar).
+    static quint64 geracao(const TIdObject* rec);
+    // Clears the mark unless the record changed again after geracao.
+    static void limpar(const TIdObject* rec, quint64 geracao);
+};
+
 // Tiles are destroyed with deleteLater (TVelAdvScrollBox::FreeComponent):
 // the event being handled may be one of the tile's own.
 class TPanelItem : public TPanelTransparent {
@@ -47,7 +59,8 @@ public:
 
     // Bound record.
     std::shared_ptr<TIdObject> Data() const { return FData; }
-    void setDataObject(std::shared_ptr<TIdObject> d) { FData = std::move(d); }
+    // A record with unsaved changes makes the tile modified.
+    void setDataObject(std::shared_ptr<TIdObject> d);
 
     // Set by the page once the tile is completely set up; bindings save to
     // the cloud only when true.
@@ -115,13 +128,18 @@ protected:
     virtual void nomeAlterado() = 0;
     // A failed save: keep the tile modified so the user can save again.
     virtual void marcarNaoSalvo();
+    // Writes the tile's state into its record without saving (bindings).
+    virtual void gravarNoRegistro() {}
+    // The user changed the tile: the record takes the change and is marked unsaved.
+    void anotarAlteracao();
 
     // Raises a tile event; answers false when the tile was destroyed by it.
     bool disparar(const TReflexiveNotifyEvent& e);
 
     // Runs one cloud save. While one runs, further requests are held and sent
     // once after it (never two at a time, none lost). A failure (answer 0 or
-    // an error) emits saveFailed and calls marcarNaoSalvo.
+    // an error) is logged with its detail, emits saveFailed, calls
+    // marcarNaoSalvo and leaves the record marked unsaved.
     void iniciarSalvar(std::function<QCoro::Task<int>()> op);
 
     void nomeMudouAcessivel();
@@ -139,6 +157,7 @@ private:
     // Save state shared with the running save, which outlives the tile.
     struct EstadoSalvar {
         std::function<QCoro::Task<int>()> op;
+        std::weak_ptr<TIdObject> registro;
         bool saving = false;
         bool pending = false;
     };
@@ -167,7 +186,7 @@ public:
     // Picture of the icon list entry at ImageIndex, when the file exists.
     void loadImage() override;
 
-    // Shows the save image and marks unsaved changes.
+    // Shows the save image and marks unsaved changes (also in the record).
     void modificaIR();
     // When modified: OnSave, clean, hide the images. Otherwise nothing.
     void Salva();
@@ -179,6 +198,6 @@ public:
 protected:
     explicit TPanelModificavel(QWidget* parent);
     void nomeAlterado() override { modificaIR(); }
-    void marcarNaoSalvo() override { modificaIR(); }
+    void marcarNaoSalvo() override;
     void criarSetas();
 };

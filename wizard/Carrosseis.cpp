@@ -326,9 +326,6 @@ QCoro::Task<QString> TMainEstrutura::sincronizarExclusao(const std::shared_ptr<T
     co_return erro.isEmpty() ? kFalhaExcluir : erro;
 }
 
-// g++ 12 destroys a temporary passed by value to a coroutine twice when the
-// call is written inside the co_await expression: every awaited call of this
-// window binds its task to a variable first.
 template <class Rec, class Sync>
 QCoro::Task<QString> TMainEstrutura::excluir(std::shared_ptr<Rec> rec, Sync sync, std::function<void()> remover)
 {

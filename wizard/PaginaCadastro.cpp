@@ -34,7 +34,10 @@ std::shared_ptr<Tusuario> TPaginaCadastro::usuarioDoFormulario() const
 
 void TPaginaCadastro::CadastrarUsuarioClick()
 {
-    w_.executar(QStringLiteral("CadastrarUsuarioClick"), [this]() -> QCoro::Task<> { co_await cadastrar(); });
+    w_.executar(QStringLiteral("CadastrarUsuarioClick"), [this]() -> QCoro::Task<> {
+        auto tarefa = cadastrar();
+        co_await tarefa;
+    });
 }
 
 QCoro::Task<> TPaginaCadastro::cadastrar()

@@ -31,7 +31,10 @@ void TPaginaCentrais::ScrollBoxCentraisItensOnClick(QObject*, std::shared_ptr<Tc
     if (!Data)
         return;
     w_.executar(QStringLiteral("ScrollBoxCentraisItensOnClick"),
-                [this, Data]() -> QCoro::Task<> { co_await selecionarCentral(Data); });
+                [this, Data]() -> QCoro::Task<> {
+                    auto tarefa = selecionarCentral(Data);
+                    co_await tarefa;
+                });
 }
 
 QCoro::Task<> TPaginaCentrais::selecionarCentral(std::shared_ptr<Tcentral> central)
@@ -74,8 +77,10 @@ void TPaginaCentrais::TimerReconhecerCentraisTimer()
 {
     // The timed box is modal: the answers are matched while it is shown.
     [](QPointer<TPaginaCentrais> p) -> QCoro::Task<> {
-        if (p)
-            co_await p->reconhecerComEspera();
+        if (p) {
+            auto tarefa = p->reconhecerComEspera();
+            co_await tarefa;
+        }
     }(QPointer<TPaginaCentrais>(this));
 }
 

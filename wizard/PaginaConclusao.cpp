@@ -98,8 +98,10 @@ void TPaginaConclusao::EnviarConfiguracoesClick()
             co_return;
         p->w_.executar(QStringLiteral("EnviarConfiguracoesClick"),
                        [p]() -> QCoro::Task<> {
-                           if (p)
-                               co_await p->enviarConfiguracoes();
+                           if (p) {
+                               auto tarefa = p->enviarConfiguracoes();
+                               co_await tarefa;
+                           }
                        });
     }(QPointer<TPaginaConclusao>(this));
 }

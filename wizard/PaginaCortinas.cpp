@@ -28,7 +28,10 @@ TPaginaCortinas::TPaginaCortinas(TMainEstrutura& w) : TPagina(w)
 
 void TPaginaCortinas::AdicionarCortinaClick()
 {
-    w_.executar(QStringLiteral("AdicionarCortinaClick"), [this]() -> QCoro::Task<> { co_await addNewCortina(); });
+    w_.executar(QStringLiteral("AdicionarCortinaClick"), [this]() -> QCoro::Task<> {
+        auto tarefa = addNewCortina();
+        co_await tarefa;
+    });
 }
 
 int TPaginaCortinas::GetCortinaMACID() const

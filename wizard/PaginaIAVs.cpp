@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "cloud/CloudError.h"
 #include "ir/ui/FluxoIR.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/PanelCarrossel.h"
@@ -39,6 +40,9 @@ QCoro::Task<bool> salvarNovo(std::function<QCoro::Task<int>()> sync)
     try {
         auto t = sync();
         r = co_await t;
+    } catch (const CloudError& e) {
+        qWarning().noquote() << "inclusão:" << e.mensagem << "|" << e.detalhe;
+        r = 0;
     } catch (const std::exception& e) {
         qWarning().noquote() << "inclusão:" << e.what();
         r = 0;
@@ -61,8 +65,10 @@ TPaginaIAVs::TPaginaIAVs(TMainEstrutura& w) : TPagina(w)
     ligarAcao(QStringLiteral("ImageToolControlesAdicionar"), [this] { return addNewCanal(); });
     ligar(QStringLiteral("ImageToolControlesAvancar"), [this] { w_.goCameras(); });
 
-    ligar(QStringLiteral("ImageToolIRsInicio"), [this] { w_.goDispositivos(); });
-    ligar(QStringLiteral("ImageToolIRsVoltar"), [this] { w_.PreviousPageButtonClick(); });
+    // Every way out of page 6 saves the modified buttons first.
+    ligarAcao(QStringLiteral("ImageToolIRsInicio"), [this] { return sairDosIRs([this] { w_.goDispositivos(); }); });
+    ligarAcao(QStringLiteral("ImageToolIRsVoltar"),
+              [this] { return sairDosIRs([this] { w_.PreviousPageButtonClick(); }); });
     ligar(QStringLiteral("ImageToolIRsApagar"), [this] { RemoveSelectedIRClick(); });
     ligarAcao(QStringLiteral("ImageToolIRsAdicionar"), [this] { return addNewIR(); });
     ligar(QStringLiteral("ImageToolIRsAvancar"), [this] { w_.ImageToolIRsAvancarClick(); });
@@ -153,6 +159,9 @@ QCoro::Task<> TPaginaIAVs::addNewCanal()
     iav->liavscanais.append(canal);
     auto tarefa = salvarNovo([this, canal] { return canal->sync(w_.rio()); });
     const bool ok = co_await tarefa;
+    // Kept unsaved: opening the channel saves it again.
+    if (!ok)
+        TAlteracoesPendentes::marcar(canal);
 
     w_.makeScrollBoxIAVsCanais();
     w_.fecharEspera();
@@ -186,6 +195,10 @@ QCoro::Task<> TPaginaIAVs::addNewIR()
     canal->liavsirs.append(ir);
     auto tarefa = salvarNovo([this, ir] { return ir->sync(w_.rio()); });
     const bool ok = co_await tarefa;
+    // Kept visibly unsaved (its save picture shown): the save picture and
+    // every way out of the page insert it again.
+    if (!ok)
+        TAlteracoesPendentes::marcar(ir);
 
     w_.makeScrollBoxIAVsCanaisIRs();
     w_.fecharEspera();
@@ -252,9 +265,7 @@ void TPaginaIAVs::removeSelectedIAV()
 
 QCoro::Task<bool> TPaginaIAVs::SalvarItensIR()
 {
-    w_.mostrarEspera(TextoSalvandoBotoes);
-    TEsperaSalvar espera;
-    auto falhou = std::make_shared<bool>(false);
+    QList<QPointer<TPanelModificavel>> tiles;
     for (QWidget* p : w_.paineis(PaginaIRs)) {
         auto* t = qobject_cast<TPanelModificavel*>(p);
         if (!t)
@@ -265,8 +276,19 @@ QCoro::Task<bool> TPaginaIAVs::SalvarItensIR()
             t->EditExit();
             t->EditEnter();
         }
+        if (t->Modificado())
+            tiles << t;
+    }
+    if (tiles.isEmpty())
+        co_return true;
+    w_.mostrarEspera(TextoSalvandoBotoes);
+    TEsperaSalvar espera;
+    auto falhou = std::make_shared<bool>(false);
+    for (const auto& t : tiles) {
+        if (!t)
+            continue;
         t->Salva();
-        if (t->isSaving()) {
+        if (t && t->isSaving()) {
             ++espera.restantes;
             auto* e = &espera;
             // One count per tile: its save ends, or the tile goes first.
@@ -283,12 +305,25 @@ QCoro::Task<bool> TPaginaIAVs::SalvarItensIR()
                 menos();
             });
             connect(t, &QObject::destroyed, &espera, menos);
+        } else if (t && t->Modificado()) {
+            *falhou = true; // refused at once (no service client, no record)
         }
     }
-    if (espera.restantes > 0)
-        co_await qCoro(&espera, &TEsperaSalvar::zerou);
+    if (espera.restantes > 0) {
+        auto zerou = qCoro(&espera, &TEsperaSalvar::zerou);
+        co_await zerou;
+    }
     w_.fecharEspera();
     co_return !*falhou;
+}
+
+QCoro::Task<> TPaginaIAVs::sairDosIRs(std::function<void()> destino)
+{
+    auto tarefa = SalvarItensIR();
+    const bool salvos = co_await tarefa;
+    // A button that could not be saved keeps the user here, its tile marked, to retry.
+    if (salvos && destino)
+        destino();
 }
 
 // ---------------------------------------------------------------------------

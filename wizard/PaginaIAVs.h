@@ -40,6 +40,8 @@ public:
     // and waits for their saves to end.
     // Answers false when a button could not be saved (its tile stays modified).
     QCoro::Task<bool> SalvarItensIR();
+    // Saves the modified buttons, then goes to destino; stays when one failed.
+    QCoro::Task<> sairDosIRs(std::function<void()> destino);
 
     // Lowest key 1-48 no button of the blaster uses, over all its channels; 49 when full.
     static int GetIRID(const Tiavs* iav);

@@ -39,7 +39,10 @@ void TPaginaLogin::EditSenhaKeyDown(int key)
 
 void TPaginaLogin::LoginClick()
 {
-    w_.executar(QStringLiteral("LoginClick"), [this]() -> QCoro::Task<> { co_await send_login(); });
+    w_.executar(QStringLiteral("LoginClick"), [this]() -> QCoro::Task<> {
+        auto tarefa = send_login();
+        co_await tarefa;
+    });
 }
 
 QCoro::Task<> TPaginaLogin::send_login()

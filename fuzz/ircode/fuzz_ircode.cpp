@@ -6,13 +6,26 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
+namespace {
+char g_scratch[] = "/tmp/fuzz_ircode_XXXXXX";
+void removerScratch()
+{
+    std::error_code erro;
+    std::filesystem::remove_all(g_scratch, erro);
+}
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The analysis trace file lands in a scratch directory.
-    char dir[] = "/tmp/fuzz_ircode_XXXXXX";
-    if (mkdtemp(dir) && chdir(dir) == 0)
+    // The trace file lands in a scratch directory: the one scripts/fuzz gives,
+    // else a private one removed at exit.
+    if (const char* dado = std::getenv("ORVIK_FUZZ_SCRATCH"); dado && chdir(dado) == 0)
         return 0;
+    if (mkdtemp(g_scratch) && chdir(g_scratch) == 0)
+        std::atexit(removerScratch);
     return 0;
 }
 

@@ -117,7 +117,8 @@ QCoro::Task<> TFluxoIR::MostraIRLearning(QString codigo)
     FCodigoDoAprendizado = true;
     const quint64 numero = FAprendizado;
     QPointer<TFluxoIR> self(this);
-    co_await TClock::instance().pause(PausaConfirmacao);
+    auto pausa = TClock::instance().pause(PausaConfirmacao);
+    co_await pausa;
     // A newer signal may have arrived meanwhile: the last one shows.
     if (!self || numero != FAprendizado || FSel.current_ir != ir)
         co_return;
@@ -161,7 +162,8 @@ QCoro::Task<> TFluxoIR::ProcessaIRCentral()
         frmAbout()->ShowFormTimedNotModal(QStringLiteral("Aguarde. Enviando código."), TempoEnviando);
         auto envio = EnviaIRCentral(codigo, IP);
         co_await envio;
-        co_await TClock::instance().pause(PausaAntesGravar);
+        auto pausa = TClock::instance().pause(PausaAntesGravar);
+        co_await pausa;
         if (!self)
             co_return;
         // Also after a refused code: the central answers with its status.
@@ -201,7 +203,8 @@ QCoro::Task<bool> TFluxoIR::EnviaIRCentral(QString Texto, QString IP)
         if (!self)
             co_return false;
         FLink.DoSend(q, int(q.size()), 0, IP);
-        co_await TClock::instance().pause(PausaPedaco);
+        auto pausa = TClock::instance().pause(PausaPedaco);
+        co_await pausa;
     }
     co_return true;
 }

@@ -68,6 +68,7 @@ bool CloudServerFixture::iniciar(const Opcoes& o)
         return false;
     }
     usuario_ = o.usuario;
+    userId_ = 0;
     senha_ = o.senha.isEmpty() ? senhaAleatoria() : o.senha;
     banco_ = o.banco.isEmpty() ? bancoDeTeste(dir_->filePath(QStringLiteral("orvik-cloud.db"))) : o.banco;
     if (banco_.isEmpty()) {
@@ -89,17 +90,43 @@ bool CloudServerFixture::iniciar(const Opcoes& o)
         f.write(QJsonDocument(QJsonObject{{QStringLiteral("usuario"), u}}).toJson());
     }
 
-    proc_ = std::make_unique<QProcess>();
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ORVIK_SEED_PASSWORD"), senha_);
-    proc_->setProcessEnvironment(env);
-    proc_->setProcessChannelMode(QProcess::MergedChannels);
     QStringList args{QStringLiteral("serve"),   QStringLiteral("--listen"),   QStringLiteral("127.0.0.1:0"),
                      QStringLiteral("--database"), banco(),                   QStringLiteral("--seed-demo"),
                      projeto,                      QStringLiteral("--user"),  usuario_};
     if (o.latenciaMs > 0)
         args << QStringLiteral("--latency-ms") << QString::number(o.latenciaMs);
     args << o.argumentosExtras;
+    return lancar(args, o.tempoLimiteMs);
+}
+
+bool CloudServerFixture::reiniciar(int tempoLimiteMs)
+{
+    if (!dir_ || !base_.isValid()) {
+        erro_ = QStringLiteral("orvik-cloud nunca iniciou");
+        return false;
+    }
+    parar();
+    const QStringList args{QStringLiteral("serve"), QStringLiteral("--listen"),
+                           QStringLiteral("127.0.0.1:%1").arg(base_.port()), QStringLiteral("--database"), banco()};
+    const QUrl antes = base_;
+    if (!lancar(args, tempoLimiteMs))
+        return false;
+    if (base_ != antes) {
+        erro_ = QStringLiteral("orvik-cloud voltou em outro endereço: %1").arg(base_.toString());
+        return false;
+    }
+    return true;
+}
+
+bool CloudServerFixture::lancar(const QStringList& args, int tempoLimiteMs)
+{
+    erro_.clear();
+    saida_.clear();
+    proc_ = std::make_unique<QProcess>();
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVIK_SEED_PASSWORD"), senha_);
+    proc_->setProcessEnvironment(env);
+    proc_->setProcessChannelMode(QProcess::MergedChannels);
     morreComOTeste(*proc_);
     proc_->start(programa(), args);
     if (!proc_->waitForStarted(10000)) {
@@ -108,7 +135,7 @@ bool CloudServerFixture::iniciar(const Opcoes& o)
     }
     static const QRegularExpression escuta(QStringLiteral("escutando em (https?://\\S+)"));
     static const QRegularExpression usuario(QStringLiteral("usuário (\\d+)"));
-    QDeadlineTimer prazo(o.tempoLimiteMs);
+    QDeadlineTimer prazo(tempoLimiteMs);
     while (!prazo.hasExpired()) {
         if (proc_->state() != QProcess::Running && proc_->bytesAvailable() == 0)
             break;
@@ -118,7 +145,8 @@ bool CloudServerFixture::iniciar(const Opcoes& o)
         if (m.hasMatch()) {
             base_ = QUrl(m.captured(1));
             const auto u = usuario.match(saida_);
-            userId_ = u.hasMatch() ? u.captured(1).toInt() : 0;
+            if (u.hasMatch())
+                userId_ = u.captured(1).toInt();
             return true;
         }
     }

@@ -33,6 +33,9 @@ public:
     bool iniciar(const Opcoes& opcoes);
     bool iniciar() { return iniciar(Opcoes{}); }
     void parar();
+    // Starts the stopped process again on the same database and port (no new
+    // seed): the service coming back after a failure.
+    bool reiniciar(int tempoLimiteMs = 30000);
     bool rodando() const;
 
     QString erro() const { return erro_; }
@@ -53,6 +56,7 @@ public:
     static QString programa();
 
 private:
+    bool lancar(const QStringList& args, int tempoLimiteMs);
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> proc_;
     QString erro_, usuario_, senha_, saida_, banco_;

@@ -184,19 +184,6 @@ QString CentralSimulada::resumo() const
     return QLatin1Char('\n') + r.join(QLatin1Char('\n'));
 }
 
-bool esperar(const std::function<bool()>& cond, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms)
-            return cond();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(2);
-    }
-    return true;
-}
-
 void clicar(QWidget* alvo)
 {
     if (!alvo)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/CloudServerFixture.h"
+#include "common/Espera.h"
 #include "model/Clock.h"
 
 #include <QJsonObject>
@@ -96,7 +97,7 @@ private:
 };
 
 // Runs the event loop until cond holds or ms pass; answers cond().
-bool esperar(const std::function<bool()>& cond, int ms = 10000);
+using testes::esperar;
 // A left click in the middle of the widget, sent to its window at the
 // widget's place (the way the pointer does it).
 void clicar(QWidget* alvo);

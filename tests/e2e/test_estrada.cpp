@@ -99,7 +99,7 @@ bool rolarAte(TPanelCarrossel* carrossel, QWidget* painel)
     for (TImage* seta : {carrossel->ArrowRight, carrossel->ArrowLeft})
         for (int i = 0; i < 20 && !inteiro(); ++i) {
             clicar(seta);
-            esperar([] { return false; }, 30);
+            esperar(inteiro, 30);
         }
     return inteiro();
 }

@@ -8,23 +8,6 @@
 
 namespace apoio {
 
-bool esperar(const std::function<bool()>& cond, int ms)
-{
-    QDeadlineTimer fim(ms);
-    while (!cond()) {
-        if (fim.hasExpired())
-            return cond();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
-void girar(int ms)
-{
-    esperar([] { return false; }, ms);
-}
-
 QString buildDir()
 {
     const QString b = qEnvironmentVariable("ORVIK_BUILD_DIR");

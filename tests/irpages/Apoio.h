@@ -1,6 +1,8 @@
 // Helpers of the IR pages tests.
 #pragma once
 
+#include "common/Espera.h"
+
 #include <QString>
 
 #include <functional>
@@ -9,10 +11,7 @@ class QWidget;
 
 namespace apoio {
 
-// Runs the event loop until cond holds or ms pass; answers cond().
-bool esperar(const std::function<bool()>& cond, int ms = 5000);
-// Turns the event loop for ms.
-void girar(int ms);
+using testes::esperar;
 // Saves a picture of the widget under <build>/screenshots/<nome>.png; answers the path.
 QString salvarTela(QWidget* w, const QString& nome);
 QString buildDir();

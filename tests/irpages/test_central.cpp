@@ -223,13 +223,14 @@ TEST_F(Central, ErroDeCapturaFechaAEsperaSemConfirmacao)
     central->IP = kCentralErro;
     w->link().setCentralAtual(central);
     ir->codigo = QStringLiteral("0000 006D 0000 0001 0010 0020");
-    QElapsedTimer t;
-    t.start();
+    TestClock relogio(TestClock::Mode::Manual);
+    ScopedClock sc(&relogio);
     aprender();
     ASSERT_TRUE(apoio::esperar([&] { return fluxo().espera()->isVisible(); }, 2000));
     ASSERT_TRUE(apoio::esperar([&] { return !fluxo().espera()->isVisible(); }, 8000));
-    EXPECT_LT(t.elapsed(), 8000); // the error, not the 12 s time limit
-    apoio::girar(400);
+    EXPECT_EQ(relogio.nowMs(), 0); // the error closed it: the time limit cannot have passed
+    relogio.advance(400); // whatever would follow the error
+    QCoreApplication::processEvents();
     EXPECT_FALSE(confirmacao()->isVisible());
     EXPECT_EQ(ir->codigo, QStringLiteral("0000 006D 0000 0001 0010 0020"));
     EXPECT_TRUE(tons.isEmpty());
@@ -322,23 +323,32 @@ TEST_F(Central, SinalQueNinguemPediuNaoMudaOBotao)
     const QString antes = QStringLiteral("0000 006D 0000 0001 0010 0020");
     ir->codigo = antes;
     const QByteArray dg = datagramaSinalIR(sinalNEC(0x00, 0x12));
+    TestClock relogio(TestClock::Mode::Manual);
+    ScopedClock sc(&relogio);
     w->link().UDPServerUDPRead(dg, kCentral);
-    apoio::girar(400);
+    relogio.advance(400); // a confirmation would be due by now
+    QCoreApplication::processEvents();
     EXPECT_EQ(ir->codigo, antes);
     EXPECT_FALSE(confirmacao()->isVisible());
     EXPECT_TRUE(tons.isEmpty());
 
     // After a capture request the last signal wins, until the confirmation closes.
     aprender();
-    ASSERT_TRUE(apoio::esperar([&] { return confirmacao()->isVisible(); }, 8000));
+    // The test clock moves on while the central answers (the confirmation follows 200 ms after the signal).
+    ASSERT_TRUE(apoio::esperar([&] {
+        relogio.advance(10);
+        return confirmacao()->isVisible();
+    }, 8000));
     const QByteArray outro = datagramaSinalIR(sinalNEC(0x00, 0x40));
     w->link().UDPServerUDPRead(outro, kCentral);
     EXPECT_EQ(ir->codigo, codigoNECIdeal(0x00, 0xFF, 0x40, 0xBF));
-    apoio::girar(400); // its confirmation comes 200 ms later
+    relogio.advance(400); // its confirmation comes 200 ms later
+    QCoreApplication::processEvents();
     EXPECT_TRUE(confirmacao()->isVisible());
     confirmacao()->ButtonNao->click();
     w->link().UDPServerUDPRead(dg, kCentral);
-    apoio::girar(400);
+    relogio.advance(400);
+    QCoreApplication::processEvents();
     EXPECT_EQ(ir->codigo, codigoNECIdeal(0x00, 0xFF, 0x40, 0xBF));
     EXPECT_FALSE(confirmacao()->isVisible());
 }

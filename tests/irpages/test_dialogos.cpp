@@ -19,6 +19,7 @@
 #include "widgets/Imagens.h"
 
 #include <QAbstractItemView>
+#include <QAudioSink>
 #include <QCheckBox>
 #include <QCollator>
 #include <QElapsedTimer>
@@ -453,15 +454,23 @@ TEST_F(CaixaBanco, EntradaManualPorF10OuDuploCliqueSubstituiMesmoCancelando)
             apoio::salvarTela(manual, QStringLiteral("irdb_manual"));
         (c.ok ? manual->Image1 : manual->botaonao)->click();
         ASSERT_TRUE(apoio::esperar([&] { return !manual->isVisible(); }));
-        apoio::girar(20);
         if (c.ok) {
+            ASSERT_TRUE(apoio::esperar([&] { return !ir->codigo.isEmpty(); })) << c.como;
             EXPECT_EQ(ir->codigo, QStringLiteral("0000 006D 0000 0001 0010 0020")) << c.como;
             EXPECT_TRUE(dlg.CheckBox1->isChecked());
             EXPECT_TRUE(dlg.CheckBox1->isVisible());
             EXPECT_EQ(dlg.height(), Tconfirmirdb::AlturaReduzida);
         } else {
+            // The box opens again only once the refusal has been handled.
+            ASSERT_TRUE(apoio::esperar([&] {
+                if (!manual->isVisible())
+                    QTest::keyClick(&dlg, Qt::Key_F10);
+                return manual->isVisible();
+            })) << c.como;
             EXPECT_EQ(ir->codigo, QString());
             EXPECT_TRUE(dlg.Panel1->isVisible());
+            manual->botaonao->click();
+            ASSERT_TRUE(apoio::esperar([&] { return !manual->isVisible(); }));
         }
         // Cancelling the database box keeps a confirmed manual entry.
         dlg.botaonao->click();
@@ -494,8 +503,9 @@ TEST(EsperaAprender, TempoLimiteDe12sAPartirDaExibicaoEAnimacao)
         EXPECT_EQ(w.ImageEnd->isVisible(), fim[i]) << i;
     }
     relogio.advance(1999); // 11.999 s: the 10 s asked for are long gone
-    apoio::girar(10);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(r->has_value());
     relogio.advance(1);
     ASSERT_TRUE(apoio::esperar([&] { return r->has_value(); }));
     EXPECT_EQ(**r, mrCancel);
@@ -645,6 +655,7 @@ TEST(Som, DispositivoRealNaoBloqueiaNemFalha)
     t.start();
     TSom::Som();
     EXPECT_LT(t.elapsed(), 400); // the tones last 450 ms: not waited for
-    apoio::girar(600);
+    // Once played (or refused by the device), the output goes.
+    EXPECT_TRUE(apoio::esperar([] { return QCoreApplication::instance()->findChildren<QAudioSink*>().isEmpty(); }));
     TSom::setSaida([](const QList<TTom>&, const QByteArray&) {});
 }

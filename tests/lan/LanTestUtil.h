@@ -2,6 +2,7 @@
 // datagram catcher bound to a loopback address, the simulated central process.
 #pragma once
 
+#include "tests/common/Espera.h"
 #include "tests/common/ProcessoFilho.h"
 #include "tests/common/TranscricaoSim.h"
 #include "model/Configuracao.h"
@@ -23,24 +24,7 @@
 
 namespace lantest {
 
-// Runs the event loop until pred() holds or ms pass; answers pred().
-inline bool esperar(const std::function<bool()>& pred, int ms = 5000)
-{
-    QDeadlineTimer fim(ms);
-    while (!pred()) {
-        if (fim.hasExpired())
-            return pred();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
-// Turns the event loop for ms (to see that nothing arrives).
-inline void girar(int ms)
-{
-    esperar([] { return false; }, ms);
-}
+using testes::esperar;
 
 // Settings of a PC side bound to one loopback address (kept apart from other runs).
 inline TConfiguracao config(const QString& bind, const QString& discovery = QStringLiteral("127.255.255.255"))

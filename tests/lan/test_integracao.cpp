@@ -50,6 +50,15 @@ struct Integracao : ::testing::Test {
         c->mac = mac;
         return c;
     }
+    // How many times the central's transcript has this event.
+    static int eventos(const SimProcess& sim, const QString& nome)
+    {
+        int n = 0;
+        for (const auto& o : sim.registros())
+            if (o.value("kind").toString() == "event" && o.value("event").toString() == nome)
+                ++n;
+        return n;
+    }
     QTemporaryDir dir;
     std::unique_ptr<SimProcess> a, b;
 };
@@ -122,7 +131,8 @@ TEST_F(Integracao, ConnectionRequestConnectsAndDisconnectClears)
     // The opening sequence: request, listener, request again.
     bool aberto = false;
     auto abre = [&]() -> QCoro::Task<> {
-        co_await link.AbreConexaoCentral(1000);
+        auto abertura = link.AbreConexaoCentral(1000);
+        co_await abertura;
         aberto = true;
     };
     auto t = abre();
@@ -179,8 +189,8 @@ TEST_F(Integracao, ForeignConnectionIsLoggedAndStartsNothing)
     EXPECT_EQ(link.DirectTCPMessage(kB, "SAVECONFIG2FLASH"), 1);
     ASSERT_TRUE(esperar([&] { return b->linhasTCP() == QStringList{"SAVECONFIG2FLASH"}; }));
     link.DesconectaTCP(kB);
-    ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(kB) == 0; }));
-    girar(100);
+    // Once the link has handled the close, a disconnection would have been signalled.
+    ASSERT_TRUE(esperar([&] { return link.MemoLog().contains("Contexto encerrado: " + kB); }));
     EXPECT_EQ(desconectou.count(), 0);
 }
 
@@ -219,15 +229,18 @@ TEST_F(Integracao, RequestWhileConnectedIgnoredOrQueued)
         link.setCentralAtual(centralEm(ip, ip == kA ? kMacA : kMacB));
         link.SolicitaConexao();
         ASSERT_TRUE(esperar([&] { return link.Conectado(); }));
-        link.SolicitaConexao(); // while connected
-        girar(100);
+        SimProcess* sim = ip == kA ? a.get() : b.get();
+        const QString evento = ip == kA ? "tcp-request-queued" : "tcp-request-ignored";
+        link.SolicitaConexao(); // while connected: the central notes it and opens nothing
+        ASSERT_TRUE(esperar([&] { return eventos(*sim, evento) == 1; }));
         EXPECT_EQ(link.conexoesAbertas(ip), 1);
         link.SolicitaDesConexao();
         ASSERT_TRUE(esperar([&] { return desconectou.count() > antes; }));
         if (ip == kA) // A (queueing) comes back after its EXITCONFIG
             ASSERT_TRUE(esperar([&] { return conectou.count() == 2; }));
     }
-    girar(100);
+    // B ignored the request (above), so its close is the end: it never comes back.
+    ASSERT_TRUE(esperar([&] { return eventos(*b, "tcp-closed") == 1; }));
     EXPECT_EQ(link.conexoesAbertas(kA), 1);
     EXPECT_EQ(link.conexoesAbertas(kB), 0); // B (default) does not
     EXPECT_EQ(conectou.count(), 3);

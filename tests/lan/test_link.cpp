@@ -222,8 +222,11 @@ TEST_F(Link, RefusedPasswordAndSendErrors)
     EXPECT_FALSE(link.DirectUDPSendSenhaIAT(0x0102, kCentral, 2, "12a456"));
     ASSERT_EQ(recusa.count(), 1);
     EXPECT_FALSE(recusa.at(0).at(0).toString().contains("12a456")); // the password is never shown
-    girar(200);
-    EXPECT_TRUE(coletor.recebidos.isEmpty());
+    // A datagram sent afterwards arrives after anything sent before it.
+    link.DirectUDPIPMessage("MARCA", kCentral);
+    ASSERT_TRUE(esperar([&] { return !coletor.recebidos.isEmpty(); }));
+    ASSERT_EQ(coletor.recebidos.size(), 1);
+    EXPECT_TRUE(coletor.recebidos.first().data().startsWith("MARCA"));
 
     EXPECT_THROW(link.DoSend("abc", 3, 3, QStringLiteral("central.local")), TErroEnvioUDP);
     link.DirectUDPIPMessage("REGISTER DEVICE", QString());
@@ -241,8 +244,8 @@ TEST_F(Link, DatagramsOver400BytesDropped)
     const QByteArray base("REGISTERED: MAC%5 V%1 ID%4");
     envio.writeDatagram(base.leftJustified(401, ' '), QHostAddress(kPC), 8760);
     envio.writeDatagram(base.leftJustified(400, ' '), QHostAddress(kPC), 8760);
+    // The long one was sent first: by the time the short one registers, it was handled.
     ASSERT_TRUE(esperar([&] { return reg.count() >= 1; }));
-    girar(100);
     EXPECT_EQ(reg.count(), 1);
     EXPECT_TRUE(link.MemoLog().join('\n').contains("datagrama de 401 bytes"));
 }
@@ -255,7 +258,8 @@ TEST_F(Link, OpeningSequenceUsesTheClock)
     ASSERT_FALSE(link.servidorTCPAtivo());
     bool fim = false;
     auto tarefa = [&]() -> QCoro::Task<> {
-        co_await link.AbreConexaoCentral(1000);
+        auto abertura = link.AbreConexaoCentral(1000);
+        co_await abertura;
         fim = true;
     };
     auto t = tarefa();

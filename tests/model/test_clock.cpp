@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -21,9 +22,11 @@ QCoreApplication* app()
 QCoro::Task<> sequence(QStringList& log)
 {
     log << QStringLiteral("a");
-    co_await TClock::instance().pause(1000);
+    auto primeira = TClock::instance().pause(1000);
+    co_await primeira;
     log << QStringLiteral("b");
-    co_await TClock::instance().pause(200);
+    auto segunda = TClock::instance().pause(200);
+    co_await segunda;
     log << QStringLiteral("c");
 }
 
@@ -35,7 +38,8 @@ TEST(TestClock, InstantRecordsPausesInOrder)
     QStringList log;
     bool done = false;
     auto run = [&]() -> QCoro::Task<> {
-        co_await sequence(log);
+        auto passos = sequence(log);
+        co_await passos;
         done = true;
     };
     auto task = run();
@@ -92,5 +96,34 @@ TEST(RealClock, AfterFiresOnTheEventLoop)
     loop.exec();
     EXPECT_TRUE(fired);
 }
+
+// A wait still pending when its owner goes is freed with it (no timer is
+// left without a parent to leak at exit): the context's when one is given,
+// else the clock's.
+class RealClockDono : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RealClockDono, PendingWaitGoesWithItsOwner)
+{
+    app();
+    const bool comContexto = GetParam();
+    auto* clock = new RealClock;
+    auto* ctx = new QObject;
+    bool fired = false;
+    clock->after(600000, comContexto ? ctx : nullptr, [&] { fired = true; });
+    QObject* dono = comContexto ? static_cast<QObject*>(ctx) : clock;
+    const auto timers = dono->findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    QPointer<QTimer> timer = timers.first();
+    delete dono;
+    EXPECT_TRUE(timer.isNull());
+    if (comContexto)
+        delete clock;
+    else
+        delete ctx;
+    EXPECT_FALSE(fired);
+}
+
+INSTANTIATE_TEST_SUITE_P(Donos, RealClockDono, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Contexto" : "Relogio"; });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Bancada.h"
 
 #include "cloud/Sessao.h"
+#include "dialogs/aboutboxfrm.h"
 #include "lan/Main_Form.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
@@ -64,29 +65,6 @@ QString macTeste(int ultimo)
         .arg(b, 2, 16, QLatin1Char('0'))
         .arg(ultimo, 2, 16, QLatin1Char('0'))
         .toUpper();
-}
-
-bool esperar(const std::function<bool()>& cond, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms)
-            return cond();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(2);
-    }
-    return true;
-}
-
-void girar(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(2);
-    }
 }
 
 SimProcess::SimProcess(const QStringList& args, const QString& transcript) : transcript_(transcript)
@@ -211,6 +189,7 @@ std::shared_ptr<SimProcess> Bancada::iniciarSim(const QString& endereco, const Q
         return nullptr;
     }
     sims.append(s);
+    centraisSimuladas.append({mac, endereco});
     return s;
 }
 
@@ -235,8 +214,18 @@ bool Bancada::entrar()
 
 bool Bancada::ocioso(int ms)
 {
-    girar(200);
-    return esperar([this] { return !w->ocupado() && w->paginaCentrais().respostasPendentes() == 0; }, ms);
+    return esperar(
+        [this] {
+            // Every simulated central has answered from its address and been matched.
+            for (const auto& [mac, ip] : centraisSimuladas) {
+                const auto c = central(mac);
+                if (!c || c->IP != ip || !c->ativo)
+                    return false;
+            }
+            // ... and the discovery's timed box has closed.
+            return !w->ocupado() && w->paginaCentrais().respostasPendentes() == 0 && !frmAbout()->isVisible();
+        },
+        ms);
 }
 
 std::shared_ptr<Tcentral> Bancada::central(const QString& mac) const
@@ -310,7 +299,8 @@ std::unique_ptr<TSessao> Bancada::sessaoNova(bool carregarTudo)
             bool fim2 = false;
             [](TSessao* ss, std::shared_ptr<Tcentral> c, bool* f) -> QCoro::Task<> {
                 try {
-                    co_await ss->carregarCentral(c, true);
+                    auto carga = ss->carregarCentral(c, true);
+                    co_await carga;
                 } catch (...) {
                 }
                 *f = true;

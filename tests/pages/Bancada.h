@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/CloudServerFixture.h"
+#include "common/Espera.h"
 #include "model/Clock.h"
 #include "model/EstruturaDeDados.h"
 
@@ -60,7 +61,7 @@ private:
 QString enderecoTeste(int ultimo);
 QString macTeste(int ultimo);
 
-bool esperar(const std::function<bool()>& cond, int ms = 10000);
+using testes::esperar;
 
 // One orvik-central-sim process with its transcript; it ends with the test
 // process, also when that one crashes.
@@ -80,7 +81,6 @@ private:
     QString transcript_;
     QByteArray out_;
 };
-void girar(int ms);
 void clicar(QWidget* w);
 QString salvarTela(QWidget* w, const QString& nome);
 
@@ -94,6 +94,8 @@ struct Bancada {
     ScopedClock escopo{&relogio};
     std::unique_ptr<TMainEstrutura> w;
     QList<std::shared_ptr<SimProcess>> sims;
+    // MAC and address of every central iniciarSim started.
+    QList<QPair<QString, QString>> centraisSimuladas;
 
     Bancada();
     ~Bancada();
@@ -105,7 +107,7 @@ struct Bancada {
                                            const QStringList& extras = {});
     // The window, logged in; the first discovery has run and its answers are matched.
     bool entrar();
-    // Waits until the discovery answers are matched and the window is idle.
+    // Waits until every simulated central's discovery answer is matched and the window is idle.
     bool ocioso(int ms = 10000);
 
     std::shared_ptr<Tcentral> central(const QString& mac) const;

@@ -92,8 +92,8 @@ TEST_F(Centrais, ReconhecerApagaAsMarcasNaHoraEAsRespostasAsDevolvem)
     EXPECT_FALSE(b.central(macSala)->ativo);
     EXPECT_FALSE(marcada(b.central(macSala)));
     EXPECT_FALSE(marcada(b.central(macNova)));
+    // An answer of the stopped one would have come before the running one's.
     ASSERT_TRUE(esperar([&] { return marcada(b.central(macNova)); }));
-    girar(500);
     EXPECT_FALSE(marcada(b.central(macSala)));
     EXPECT_FALSE(b.central(macSala)->ativo);
 }

@@ -8,6 +8,7 @@
 #include "dialogs/confirmboxfrm.h"
 #include "push/EnvioConfiguracao.h"
 #include "widgets/Image.h"
+#include "lan/Main_Form.h"
 #include "wizard/MainEstrutura.h"
 #include "wizard/PaginaConclusao.h"
 
@@ -121,7 +122,8 @@ TEST_F(Conclusao, NaoOuSemRespostaNaoEnviaNada)
         SCOPED_TRACE(resposta);
         enviar(resposta);
         ASSERT_TRUE(esperar([&] { return !confirmbox()->isVisible() && !b.w->ocupado(); }));
-        girar(300);
+        // The action has ended: a push would have asked for the connection by now.
+        EXPECT_FALSE(b.w->link().MemoLog().contains(QStringLiteral("Solicitando Conexão")));
         EXPECT_EQ(pedidosDeConexao(), 0);
         EXPECT_EQ(b.central(macSala)->step, 0);
         EXPECT_EQ(b.w->TextEnvioGeral->text(), QString());
@@ -136,7 +138,7 @@ TEST_F(Conclusao, ErroNaRecargaFechaAEsperaMostraOErroENaoEnvia)
     ASSERT_TRUE(esperar([&] { return !b.w->ultimaMensagem().isEmpty() && !b.w->ocupado(); }, 30000));
     EXPECT_FALSE(b.w->esperaVisivel());
     EXPECT_FALSE(b.w->ultimaMensagem().isEmpty());
-    girar(300);
+    EXPECT_FALSE(b.w->link().MemoLog().contains(QStringLiteral("Solicitando Conexão")));
     EXPECT_EQ(pedidosDeConexao(), 0);
     EXPECT_EQ(b.central(macSala)->step, 0);
 }
@@ -147,7 +149,6 @@ TEST_F(Conclusao, SalvarDispositivosEnviaSoAsSaidas)
     clicar(b.w->botao(QStringLiteral("ImageToolDispositivosSalvar")));
     ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído"); }, 30000));
     ASSERT_TRUE(esperar([&] { return b.sims.first()->linhasTCP().size() >= 3; }));
-    girar(300);
     EXPECT_EQ(b.sims.first()->linhasTCP().mid(0, 3),
               (QStringList{"DELETE OUTPUTCONFIG", "CONFIG OUTPUT: MAC%1201 ID%3 QTDCHAN%2", "EXITCONFIG"}));
     EXPECT_EQ(b.central(macSala)->objetivo, 1);

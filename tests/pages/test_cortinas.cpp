@@ -12,6 +12,7 @@
 #include "wizard/PaginaCortinas.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,14 @@ protected:
         ASSERT_TRUE(b.selecionar(macSala));
         auto sala = b.central(macSala);
         modulo = sala->ldispositivos.at(sala->ldispositivos.getIndexByMac(1600));
+        QSignalSpy rts(&b.w->link(), &TMainOrvik::respostaRTS);
         ASSERT_TRUE(b.abrir(modulo, modulo->carousel_item));
         ASSERT_EQ(b.w->paginaAtual(), PaginaCortinas);
         EXPECT_EQ(b.w->TextNameCortinas->text(), QStringLiteral("Cortinas"));
         ASSERT_TRUE(esperar([&] { return b.sims.first()->textosUDP().contains(QStringLiteral("REGISTER RTS")); }))
             << b.sims.first()->textosUDP().join(QLatin1Char('|')).toStdString() << "\n"
             << b.w->link().MemoLog().join(QLatin1Char('\n')).toStdString();
-        girar(300); // the reply
+        ASSERT_TRUE(esperar([&] { return rts.count() == 1; })); // the reply
     }
 
     bool adicionar()

@@ -34,7 +34,7 @@ TEST(SemServico, RespostaDeCentralAntesDoLoginEIgnorada)
     auto w = janela();
     w->link().AdicionaCentral(QStringLiteral("127.0.0.89"), QStringLiteral("00-1A-2B-3C-4D-89"),
                               QStringLiteral("Central"), QStringLiteral("1.0"));
-    girar(100);
+    QCoreApplication::processEvents(); // the answer is handled at once, and ignored
     EXPECT_FALSE(w->sel().current_bancodados);
     EXPECT_EQ(w->paginaCentrais().respostasPendentes(), 0);
     EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
@@ -78,8 +78,7 @@ TEST(SemServico, EnviarSemCentralSelecionadaAvisaENaoPergunta)
     auto w = janela();
     w->goToConcluir();
     clicar(w->botao(QStringLiteral("Image41")));
-    girar(100);
-    EXPECT_FALSE(w->ultimaMensagem().isEmpty());
+    ASSERT_TRUE(esperar([&] { return !w->ultimaMensagem().isEmpty() && !w->ocupado(); }));
     EXPECT_FALSE(w->ocupado());
     EXPECT_FALSE(w->link().MemoLog().contains(QStringLiteral("Solicitando Conexão")));
 }

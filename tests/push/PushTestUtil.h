@@ -2,6 +2,7 @@
 // pause into the same transcript.
 #pragma once
 
+#include "common/Espera.h"
 #include "push/EnvioConfiguracao.h"
 #include "push/LinkPushSimulado.h"
 
@@ -19,18 +20,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace pushtest {
 
-// Turns the event loop until cond holds (false after 10 s of real time).
-inline bool esperar(const std::function<bool()>& cond, int limiteMs = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > limiteMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using testes::esperar;
 
 // Lets every queued event and instant pause run out.
 inline void drenar(int voltas = 200)

@@ -2,6 +2,7 @@
 // loop until the reply is in).
 #pragma once
 
+#include "common/Espera.h"
 #include "cloud/Soap.h"
 
 #include <QCoreApplication>
@@ -70,17 +71,7 @@ public:
         return h;
     }
     // Runs the event loop until cond() holds or ms pass.
-    static bool ate(const std::function<bool()>& cond, int ms = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!cond()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
+    static bool ate(const std::function<bool()>& cond, int ms = 10000) { return testes::esperar(cond, ms); }
 
     QNetworkAccessManager nam;
 

@@ -94,19 +94,18 @@ TEST_F(Interop, GsoapAcceptsTheWsdl)
 TEST_F(Interop, NpmSoapClientCallsTheService)
 {
     const QString node = QStandardPaths::findExecutable("node");
-    const QString npm = QStandardPaths::findExecutable("npm");
-    if (node.isEmpty() || npm.isEmpty())
-        GTEST_SKIP() << "node or npm is not installed";
-    const QString build = qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath());
-    const QString pasta = QDir(build).filePath("tests/npm-soap");
-    QDir().mkpath(pasta);
-    if (!QFile::exists(pasta + "/node_modules/soap/package.json")) {
-        const Saida i = rodar(npm, {"install", "soap@1", "--prefix", pasta, "--no-audit", "--no-fund", "--loglevel=error"},
-                              pasta, 180000);
-        if (i.codigo != 0)
-            GTEST_SKIP() << "npm install soap@1 failed (registry unreachable?): " << i.texto.toStdString();
-    }
-    QFile js(pasta + "/cliente.js");
+    if (node.isEmpty())
+        GTEST_SKIP() << "node is not installed";
+    // scripts/setup installs the client into <source>/test-tools (ORVIK_TEST_TOOLS elsewhere).
+    QString ferramentas = qEnvironmentVariable("ORVIK_TEST_TOOLS");
+    if (ferramentas.isEmpty())
+        ferramentas = QDir(qEnvironmentVariable("ORVIK_SOURCE_DIR", QDir::currentPath())).filePath("test-tools");
+    const QString pasta = QDir(ferramentas).absolutePath();
+    ASSERT_TRUE(QFile::exists(pasta + "/node_modules/soap/package.json"))
+        << "npm's soap client is not in " << pasta.toStdString() << ": run scripts/setup";
+    QTemporaryDir trabalho;
+    ASSERT_TRUE(trabalho.isValid());
+    QFile js(trabalho.filePath("cliente.js"));
     ASSERT_TRUE(js.open(QIODevice::WriteOnly | QIODevice::Truncate));
     js.write(R"JS(
 const soap = require(process.argv[2] + '/node_modules/soap');
@@ -127,7 +126,7 @@ const soap = require(process.argv[2] + '/node_modules/soap');
 })().catch(e => { console.error('ERRO ' + e.message); process.exit(3); });
 )JS");
     js.close();
-    const Saida s = rodar(node, {pasta + "/cliente.js", pasta, servidor->wsdl().toString(), servidor->usuario(),
+    const Saida s = rodar(node, {trabalho.filePath("cliente.js"), pasta, servidor->wsdl().toString(), servidor->usuario(),
                                  servidor->senha()});
     ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(s.texto.toUtf8().trimmed().split('\n').last()).object();

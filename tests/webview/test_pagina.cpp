@@ -3,6 +3,7 @@
 // the site of the selected central, refusals, an unreachable or silent site,
 // and the web login in the system's browser.
 #include "common/CloudServerFixture.h"
+#include "common/Espera.h"
 #include "dialogs/TimerRelogio.h"
 #include "dialogs/aboutboxfrm.h"
 #include "model/Clock.h"
@@ -34,17 +35,8 @@
 
 namespace {
 
-bool esperar(const std::function<bool()>& cond, int ms = 20000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms)
-            return cond();
-        QTest::qWait(5);
-    }
-    return true;
-}
+// The web engine takes its time: a longer limit.
+bool esperar(const std::function<bool()>& cond, int ms = 20000) { return testes::esperar(cond, ms); }
 
 QString salvarTela(QWidget* w, const QString& nome)
 {

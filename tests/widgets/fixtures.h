@@ -17,6 +17,8 @@
 #include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotask.h>
 
+#include "cloud/CloudError.h"
+#include "common/Espera.h"
 #include "model/Rio.h"
 #include "widgets/Imagens.h"
 
@@ -75,6 +77,7 @@ public:
         int valor = 1;
         bool erro = false;
         bool espera = false;
+        QString detalhe; // not empty: a CloudError with this detail
     };
     std::deque<Resposta> respostas;
     QStringList operacoes;
@@ -91,9 +94,13 @@ public:
         }
         ++emCurso;
         maxEmCurso = std::max(maxEmCurso, emCurso);
-        if (r.espera)
-            co_await qCoro(this, &RioFalso::liberado);
+        if (r.espera) {
+            auto liberacao = qCoro(this, &RioFalso::liberado);
+            co_await liberacao;
+        }
         --emCurso;
+        if (!r.detalhe.isEmpty())
+            throw CloudError(CloudError::Kind::Http, QStringLiteral("O servidor não respondeu."), r.detalhe);
         if (r.erro)
             throw std::runtime_error("falha de rede");
         co_return r.valor;
@@ -109,12 +116,7 @@ private:
 };
 
 // Runs the event loop until cond holds (bounded).
-inline bool ate(const std::function<bool()>& cond, int voltas = 200)
-{
-    for (int i = 0; i < voltas && !cond(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    return cond();
-}
+inline bool ate(const std::function<bool()>& cond, int ms = 2000) { return testes::esperar(cond, ms); }
 
 inline QString pastaScreenshots()
 {

@@ -292,4 +292,145 @@ TEST_F(Salvar, IRGravaIconeDaPosicaoDaLista)
     EXPECT_TRUE(rio.operacoes.isEmpty());
 }
 
+// What a failed save leaves in the log: the technical detail, whatever the
+// failure; the user is shown the same message every time.
+struct CasoDetalhe {
+    const char* nome;
+    RioFalso::Resposta resposta;
+    bool semCliente;
+    const char* noLog;
+};
+void PrintTo(const CasoDetalhe& c, std::ostream* os) { *os << c.nome; }
+
+class DetalheDaFalha : public Salvar, public ::testing::WithParamInterface<CasoDetalhe> {};
+
+QStringList* g_log = nullptr;
+
+void guardarLog(QtMsgType, const QMessageLogContext&, const QString& m)
+{
+    if (g_log)
+        *g_log << m;
+}
+
+TEST_P(DetalheDaFalha, VaiParaOLogEAMensagemFicaAMesma)
+{
+    const CasoDetalhe& c = GetParam();
+    if (c.semCliente)
+        TGatewayContexto::setRio(nullptr);
+    rio.respostas.push_back(c.resposta);
+    auto ir = std::make_shared<Tiavsirs>();
+    ir->id = 3;
+    ir->nome = QStringLiteral("Power");
+    TIAVsCanaisIRsGatewayIRPanel t;
+    t.setData(ir);
+    t.setCreated(true);
+    QSignalSpy falhas(&t, &TPanelItem::saveFailed);
+    QStringList log;
+    g_log = &log;
+    const QtMessageHandler antes = qInstallMessageHandler(guardarLog);
+    t.modificaIR();
+    t.Salva();
+    const bool falhou = ate([&] { return falhas.count() == 1; });
+    qInstallMessageHandler(antes);
+    g_log = nullptr;
+    ASSERT_TRUE(falhou);
+    EXPECT_EQ(falhas.at(0).at(0).toString(), "Não foi possível salvar no servidor.");
+    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.noLog))) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(t.Modificado());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DetalheDaFalha,
+    ::testing::Values(CasoDetalhe{"erro_do_servico", {1, false, false, QStringLiteral("HTTP 503 em sync_iav_ir")}, false,
+                                  "HTTP 503 em sync_iav_ir"},
+                      CasoDetalhe{"outra_excecao", {1, true, false}, false, "falha de rede"},
+                      CasoDetalhe{"resposta_zero", {0, false, false}, false, "answered 0"},
+                      CasoDetalhe{"sem_cliente", {}, true, "no service client"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A carousel rebuild (a new button, a deletion, another channel) gives the
+// record a new tile: what the old tile had not saved is still there, marked.
+struct CasoReconstrucao {
+    const char* nome;
+    bool clicarSalvar; // the save was tried (and refused) before the rebuild
+};
+void PrintTo(const CasoReconstrucao& c, std::ostream* os) { *os << c.nome; }
+
+class TileReconstruido : public Salvar, public ::testing::WithParamInterface<CasoReconstrucao> {};
+
+TEST_P(TileReconstruido, ContinuaModificadoAteSalvar)
+{
+    auto ir = std::make_shared<Tiavsirs>();
+    ir->id = 4;
+    ir->nome = QStringLiteral("Volume -");
+    const TImageListIcon l = lista();
+    {
+        TIAVsCanaisIRsGatewayIRPanel antigo;
+        antigo.setData(ir);
+        antigo.setImageListIcon(&l);
+        antigo.setCreated(true);
+        antigo.EditEnter();
+        antigo.setTextoEdit(QStringLiteral("Volume baixo"));
+        antigo.EditKeyDown(13);
+        antigo.ImageBotaoDireita->click();
+        ASSERT_TRUE(antigo.Modificado());
+        if (GetParam().clicarSalvar) {
+            rio.respostas.push_back({0, false, false});
+            QSignalSpy fim(&antigo, &TPanelItem::saveFinished);
+            antigo.ImageBotaoValida->click();
+            ASSERT_TRUE(ate([&] { return fim.count() == 1; }));
+            ASSERT_FALSE(fim.at(0).at(0).toBool());
+        }
+    }
+    TIAVsCanaisIRsGatewayIRPanel novo;
+    novo.setData(ir);
+    novo.setImageListIcon(&l);
+    novo.setImageIndex(l.getIndexById(ir->icones_id));
+    novo.setCreated(true);
+    EXPECT_EQ(novo.Text(), QStringLiteral("Volume baixo"));
+    EXPECT_EQ(ir->icones_id, 11);
+    EXPECT_TRUE(novo.Modificado());
+    EXPECT_FALSE(novo.ImageBotaoValida->isHidden());
+
+    QSignalSpy fim(&novo, &TPanelItem::saveFinished);
+    novo.ImageBotaoValida->click();
+    ASSERT_TRUE(ate([&] { return fim.count() == 1; }));
+    EXPECT_TRUE(fim.at(0).at(0).toBool());
+    EXPECT_EQ(rio.operacoes.size(), GetParam().clicarSalvar ? 2 : 1);
+
+    TIAVsCanaisIRsGatewayIRPanel depois;
+    depois.setData(ir);
+    EXPECT_FALSE(depois.Modificado()) << "saved: a later tile is clean";
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TileReconstruido,
+                         ::testing::Values(CasoReconstrucao{"so_confirmado", false},
+                                           CasoReconstrucao{"salvamento_recusado", true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A save that succeeds while the user changes the tile again leaves the new change marked.
+TEST_F(Salvar, MudancaDuranteOSalvamentoContinuaPendente)
+{
+    auto ir = std::make_shared<Tiavsirs>();
+    ir->id = 5;
+    ir->nome = QStringLiteral("Power");
+    const TImageListIcon l = lista();
+    auto antigo = std::make_unique<TIAVsCanaisIRsGatewayIRPanel>();
+    antigo->setData(ir);
+    antigo->setImageListIcon(&l);
+    antigo->setCreated(true);
+    rio.respostas.push_back({1, false, true});
+    QSignalSpy fim(antigo.get(), &TPanelItem::saveFinished);
+    antigo->modificaIR();
+    antigo->Salva();
+    antigo->ImageBotaoDireita->click(); // changed again while the save runs
+    rio.release();
+    ASSERT_TRUE(ate([&] { return fim.count() == 1; }));
+    EXPECT_TRUE(fim.at(0).at(0).toBool());
+    antigo.reset();
+    TIAVsCanaisIRsGatewayIRPanel novo;
+    novo.setData(ir);
+    EXPECT_TRUE(novo.Modificado());
+}
+
 } // namespace

@@ -10,19 +10,6 @@
 
 namespace ajuda {
 
-bool esperar(const std::function<bool()>& cond, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms)
-            return cond();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(2);
-    }
-    return true;
-}
-
 TMainEstrutura* novaJanela()
 {
     auto* w = new TMainEstrutura;

@@ -1,6 +1,8 @@
 // Helpers of the wizard window tests.
 #pragma once
 
+#include "common/Espera.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,8 +12,7 @@ class TMainEstrutura;
 
 namespace ajuda {
 
-// Runs the event loop until cond holds or ms pass; answers cond().
-bool esperar(const std::function<bool()>& cond, int ms = 5000);
+using testes::esperar;
 // A fresh main window whose first timer tick has shown the login page.
 TMainEstrutura* novaJanela();
 // Saves a picture of the widget under <build>/screenshots/<nome>.png; answers the path.

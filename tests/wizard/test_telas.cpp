@@ -118,7 +118,8 @@ TEST(Telas, CadaPaginaEmDoisTamanhos)
         w->resize(tam);
         for (int p = 0; p < NumPaginas; ++p) {
             w->GoToPage(p);
-            ajuda::esperar([] { return false; }, 30);
+            QCoreApplication::sendPostedEvents(); // layout of the page shown and resized
+            QCoreApplication::processEvents();
             const QString arq = ajuda::salvarTela(
                 w.get(), QStringLiteral("pagina_%1_%2_%3x%4").arg(p, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(nomes[p])).arg(tam.width()).arg(tam.height()));
             EXPECT_GT(QFileInfo(arq).size(), 0);
