@@ -8,6 +8,7 @@
 
 class TResultado {
 public:
+    TResultado() = default; // done
     static TResultado feito() { return TResultado(); }
     static TResultado falhou(CloudError e)
     {
@@ -22,6 +23,5 @@ public:
     const CloudError& erro() const { return *erro_; }
 
 private:
-    TResultado() = default;
     std::optional<CloudError> erro_;
 };
