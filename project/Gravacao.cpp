@@ -44,6 +44,8 @@ QCoro::Task<> TGravacao::desfazer()
         if (r == 0) {
             c.rec->id = std::abs(c.rec->id); // still stored
             naoDesfeitos_ << c.oque;
+        } else {
+            c.rec->id = 0; // no longer stored
         }
     }
 }

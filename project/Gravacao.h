@@ -55,8 +55,9 @@ public:
         co_return TResultado::feito();
     }
 
-    // Deletes what was stored, the newest first. A record the service does
-    // not delete keeps its id and is named in naoDesfeitos().
+    // Deletes what was stored, the newest first; a deleted record's id
+    // becomes 0. A record the service does not delete keeps its id and is
+    // named in naoDesfeitos().
     QCoro::Task<> desfazer();
 
     int salvos() const { return int(criados_.size()); }
