@@ -150,6 +150,36 @@ private:
     int insercoes_ = 0;
 };
 
+// Answers discovery like a central and nothing else: no module ever reports.
+class SoDescoberta : public QObject {
+public:
+    SoDescoberta(const QString& endereco, const QByteArray& mac)
+    {
+        for (auto* s : {&proprio_, &difusao_})
+            connect(s, &QUdpSocket::readyRead, this, [this, s] { ler(s); });
+        proprio_.bind(QHostAddress(endereco), 8760, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+        difusao_.bind(QHostAddress(QStringLiteral("127.255.255.255")), 8760,
+                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+        resposta_ = QByteArray("\x6F\x00", 2) + mac + QByteArray("Calada").leftJustified(26, '\0')
+                    + QByteArray("2.1").leftJustified(8, '\0') + QByteArray(1, '\0');
+    }
+    int pedidos = 0;
+
+private:
+    void ler(QUdpSocket* s)
+    {
+        while (s->hasPendingDatagrams()) {
+            const auto dg = s->receiveDatagram();
+            if (dg.data() == QByteArray("\x0B\x00\xFF", 3))
+                proprio_.writeDatagram(resposta_, dg.senderAddress(), 8760);
+            else if (dg.data().startsWith("REGISTER DEVICE"))
+                ++pedidos;
+        }
+    }
+    QUdpSocket proprio_, difusao_;
+    QByteArray resposta_;
+};
+
 class CliProjeto : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -393,4 +423,11 @@ TEST_F(CliProjeto, RegistrarUmModuloCriaOsRegistrosEMostraEmJson)
     const auto show = orvik(com({"show", "--central", kMac}), "registro", "senha-do-registro");
     const QJsonObject c = QJsonDocument::fromJson(show.out.toUtf8()).object();
     EXPECT_EQ(c.value(QStringLiteral("ldispositivos")).toArray().size(), 1);
+
+    // A central whose module never reports.
+    SoDescoberta calada(QStringLiteral("127.0.0.72"), QByteArray::fromHex("001A2B3C4D61"));
+    const auto nada = orvik(com({"register", "--central", kMac, "--seconds", "1"}), "registro", "senha-do-registro");
+    EXPECT_EQ(nada.codigo, 22) << qPrintable(nada.err);
+    EXPECT_TRUE(nada.err.contains(QStringLiteral("Nenhum dispositivo se registrou em 1 s."))) << qPrintable(nada.err);
+    EXPECT_GE(calada.pedidos, 1);
 }
