@@ -1,5 +1,5 @@
 # Manual pages generated from the programs' own --help (so they never
-# disagree), the bash completion, and the test that checks both.
+# disagree), the bash completion (which reads the same help), and their tests.
 find_program(ORVIK_GZIP gzip REQUIRED)
 set(orvik_man_dir ${CMAKE_BINARY_DIR}/share/man/man1)
 set(orvik_man_gz)
@@ -19,16 +19,18 @@ foreach(par "orvik|configuração das centrais pela linha de comando"
     VERBATIM)
   list(APPEND orvik_man_gz ${orvik_man_dir}/${prog}.1.gz)
   if(ORVIK_BUILD_TESTS)
-    set(completar)
-    if(prog STREQUAL "orvik")
-      set(completar -DCOMPLETAR=${CMAKE_SOURCE_DIR}/packaging/orvik.bash-completion)
-    endif()
     add_test(NAME test_man_${prog}
-             COMMAND ${CMAKE_COMMAND} -DPROGRAMA=$<TARGET_FILE:${prog}> -DMAN=${orvik_man_dir}/${prog}.1 ${completar}
+             COMMAND ${CMAKE_COMMAND} -DPROGRAMA=$<TARGET_FILE:${prog}> -DMAN=${orvik_man_dir}/${prog}.1
                      -P ${CMAKE_SOURCE_DIR}/cmake/ConferirMan.cmake)
     set_tests_properties(test_man_${prog} PROPERTIES LABELS unit WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
 endforeach()
+if(ORVIK_BUILD_TESTS)
+  add_test(NAME test_completar_bash
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/test_completar.sh
+                   ${CMAKE_SOURCE_DIR}/packaging/orvik.bash-completion $<TARGET_FILE:orvik>)
+  set_tests_properties(test_completar_bash PROPERTIES LABELS unit)
+endif()
 add_custom_target(orvik_manuais ALL DEPENDS ${orvik_man_gz})
 install(FILES ${orvik_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/orvik.bash-completion
