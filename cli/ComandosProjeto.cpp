@@ -149,8 +149,11 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
 
     TSessao sessao;
     QString usuario;
-    if (const int r = co_await cli_.entrar(sessao, usuario); r != TOrvikCli::Ok)
-        co_return r;
+    {
+        auto entrada = cli_.entrar(sessao, usuario);
+        if (const int r = co_await entrada; r != TOrvikCli::Ok)
+            co_return r;
+    }
     auto banco = sessao.sel.current_bancodados;
     const QString mac = normalizarMac(macArg);
     std::shared_ptr<Tcentral> central;
@@ -180,7 +183,9 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
         };
         pedir(procura);
         achou.prazo(procura * 1000, 0);
-        if ((co_await qCoro(&achou, &TEspera::fim)) != 1 || central->IP.isEmpty())
+        auto fim = qCoro(&achou, &TEspera::fim);
+        const int achada = co_await fim;
+        if (achada != 1 || central->IP.isEmpty())
             co_return cli_.erro(TOrvikCli::CentralNaoEncontrada,
                                 QStringLiteral("A central %1 não respondeu na rede local.").arg(mac),
                                 QStringLiteral("nenhuma resposta à procura em %1 s (endereço de procura %2)")
@@ -207,7 +212,9 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
               << '\n';
     cli_.err_.flush();
     espera.prazo(segundos * 1000, 0);
-    if ((co_await qCoro(&espera, &TEspera::fim)) != 1)
+    auto fim = qCoro(&espera, &TEspera::fim);
+    const int relatado = co_await fim;
+    if (relatado != 1)
         co_return cli_.erro(NenhumRelato, QStringLiteral("Nenhum dispositivo se registrou em %1 s.").arg(segundos),
                             QStringLiteral("central %1 (%2)").arg(mac, central->IP));
 
@@ -268,8 +275,11 @@ QCoro::Task<int> TComandosProjeto::exportar(QStringList args)
 
     TSessao sessao;
     QString usuario;
-    if (const int r = co_await cli_.entrar(sessao, usuario); r != TOrvikCli::Ok)
-        co_return r;
+    {
+        auto entrada = cli_.entrar(sessao, usuario);
+        if (const int r = co_await entrada; r != TOrvikCli::Ok)
+            co_return r;
+    }
     std::shared_ptr<Tcentral> central;
     if (const int r = cli_.centralDoProjeto(sessao.sel.current_bancodados.get(), mac, usuario, central);
         r != TOrvikCli::Ok)
@@ -331,8 +341,11 @@ QCoro::Task<int> TComandosProjeto::importar(QStringList args)
 
     TSessao sessao;
     QString usuario;
-    if (const int r = co_await cli_.entrar(sessao, usuario); r != TOrvikCli::Ok)
-        co_return r;
+    {
+        auto entrada = cli_.entrar(sessao, usuario);
+        if (const int r = co_await entrada; r != TOrvikCli::Ok)
+            co_return r;
+    }
     std::shared_ptr<Tcentral> central;
     if (const int r = cli_.centralDoProjeto(sessao.sel.current_bancodados.get(), mac, usuario, central);
         r != TOrvikCli::Ok)
