@@ -19,6 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so dpkg-shlibdeps cannot see it: orvik-cloud's SQLite driver.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # The IR analysis library ships in the package itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -27,6 +29,7 @@ include(CPack)
 
 if(ORVIK_BUILD_TESTS)
   add_test(NAME test_pacote_deb
-           COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/test_pacote.sh ${CMAKE_BINARY_DIR} ${CMAKE_COMMAND})
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/test_pacote.sh ${CMAKE_BINARY_DIR} ${CMAKE_COMMAND}
+                   $<IF:$<BOOL:${ORVIK_BUILD_GUI}>,gui,sem-gui>)
   set_tests_properties(test_pacote_deb PROPERTIES LABELS integration TIMEOUT 300)
 endif()
