@@ -244,10 +244,20 @@ TEST_F(CliProjeto, ExportarImportarEmOutroUsuarioEExportarDaOMesmoDocumento)
 
     const auto imp = orvik(com({"import", origem, "--central", kMac}), "outro", "senha-do-outro");
     ASSERT_EQ(imp.codigo, 0) << qPrintable(imp.err);
+    // A file that was there, readable by everyone, is replaced by an owner-only one.
     const QString copia = dir->filePath(QStringLiteral("copia.json"));
+    {
+        QFile antigo(copia);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("{}");
+        antigo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                              | QFileDevice::ReadOther);
+    }
     const auto exp = orvik(com({"export", "--central", kMac, "--output", copia}), "outro", "senha-do-outro");
     ASSERT_EQ(exp.codigo, 0) << qPrintable(exp.err);
     EXPECT_TRUE(exp.err.contains(QStringLiteral("0600")));
+    ASSERT_EQ(::stat(QFile::encodeName(copia).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     const QJsonObject de = lerJson(copia);
     EXPECT_NE(de.value(QStringLiteral("central")).toObject().value(QStringLiteral("id")),
               doc.value(QStringLiteral("central")).toObject().value(QStringLiteral("id")));
