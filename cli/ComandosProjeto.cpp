@@ -104,7 +104,8 @@ QString TComandosProjeto::ajuda()
         "      os apaga antes (e pede --yes). Se uma gravação falhar, o que foi criado\n"
         "      é apagado de novo. Um arquivo de outra versão do formato ou com campos\n"
         "      faltando ou de tipo errado é recusado antes de qualquer gravação.\n"
-        "      --dry-run       mostra o que seria criado, sem gravar nada\n"
+        "      --dry-run       mostra o que seria criado, sem gravar nada (com o código\n"
+        "                      de saída que a importação daria)\n"
         "\n"
         "Códigos de saída de register, export e import (além dos acima):\n"
         "  20 arquivo ilegível, impossível de gravar ou recusado; 21 a central já tem\n"
@@ -368,12 +369,17 @@ QCoro::Task<int> TComandosProjeto::importar(QStringList args)
         for (const auto& l : TImportacaoProjeto::plano(*lido.central))
             cli_.out_ << "  " << l << '\n';
         cli_.out_ << QStringLiteral("Total: %1 registros.").arg(total) << '\n';
-        if (ocupada)
-            cli_.out_ << (substituir ? QStringLiteral("Os registros atuais da central seriam apagados antes.")
-                                     : QStringLiteral("A central já tem registros: a importação seria recusada sem "
-                                                      "--replace."))
-                      << '\n';
         cli_.out_.flush();
+        // The exit code is the one the import itself would give.
+        if (ocupada && !(substituir && sim))
+            co_return cli_.erro(CentralComRegistros,
+                                QStringLiteral("A central %1 (%2) já tem registros: a importação seria recusada.")
+                                    .arg(mac, central->nome),
+                                QStringLiteral("use --replace --yes para apagá-los antes da importação"));
+        if (ocupada) {
+            cli_.out_ << QStringLiteral("Os registros atuais da central seriam apagados antes.") << '\n';
+            cli_.out_.flush();
+        }
         co_return TOrvikCli::Ok;
     }
 

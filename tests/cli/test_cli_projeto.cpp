@@ -266,6 +266,9 @@ TEST_F(CliProjeto, ExportarImportarEmOutroUsuarioEExportarDaOMesmoDocumento)
     // The original owner's project is untouched, and a second import is refused.
     const auto outra = orvik(com({"import", origem, "--central", kMac}), "outro", "senha-do-outro");
     EXPECT_EQ(outra.codigo, 21) << qPrintable(outra.err);
+    const auto outroEnsaio = orvik(com({"import", origem, "--central", kMac, "--dry-run"}), "outro", "senha-do-outro");
+    EXPECT_EQ(outroEnsaio.codigo, 21);
+    EXPECT_TRUE(outroEnsaio.out.contains(QStringLiteral("Total: 28 registros.")));
     const auto semYes = orvik(com({"import", origem, "--central", kMac, "--replace"}), "outro", "senha-do-outro");
     EXPECT_EQ(semYes.codigo, 21);
     EXPECT_TRUE(semYes.err.contains(QStringLiteral("--yes")));
