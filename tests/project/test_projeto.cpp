@@ -10,6 +10,8 @@
 
 #include <QJsonDocument>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -222,4 +224,140 @@ TEST(Documento, LidoDeNovoDaOMesmoDocumento)
     EXPECT_EQ(TImportacaoProjeto::registros(*lido.central), 6);
     // The document shown by "show" keeps the mask.
     EXPECT_FALSE(QJsonDocument(ProjetoJson::central(*p.central)).toJson().contains("4321"));
+}
+
+namespace {
+
+// A central of the file: a dimmer with a load, an IR blaster with a channel
+// and a button, a scene stepping on both and a pause, a keypad whose key and
+// password start the scene.
+std::shared_ptr<Tcentral> centralDoArquivo()
+{
+    auto c = std::make_shared<Tcentral>();
+    auto d = std::make_shared<Tdispositivos>();
+    d->id = 501;
+    d->nome = QStringLiteral("Dimmer");
+    d->mac = 1201;
+    auto carga = std::make_shared<Tcargas>();
+    carga->id = 502;
+    carga->nome = QStringLiteral("Lustre");
+    d->lcargas.append(carga);
+    c->ldispositivos.append(d);
+    auto v = std::make_shared<Tiavs>();
+    v->id = 503;
+    v->mac = 1300;
+    auto ch = std::make_shared<Tiavscanais>();
+    ch->id = 504;
+    auto ir = std::make_shared<Tiavsirs>();
+    ir->id = 505;
+    ir->codigo = QStringLiteral("0000 006D");
+    ch->liavsirs.append(ir);
+    v->liavscanais.append(ch);
+    c->liavs.append(v);
+    auto s = std::make_shared<Tcenas>();
+    s->id = 506;
+    s->nome = QStringLiteral("Chegada");
+    for (auto [bloco, alvo, valor] : {std::tuple{3, 502, 80}, std::tuple{4, 504, 505}, std::tuple{101, 0, 500}}) {
+        auto b = std::make_shared<Tcenascargasblocos>();
+        b->id = 600 + bloco;
+        b->blocos_id = bloco;
+        b->carga_ou_canal_id = alvo;
+        b->valor = valor;
+        s->lcenascargasblocos.append(b);
+    }
+    c->lcenas.append(s);
+    auto k = std::make_shared<Tkeypad>();
+    k->id = 507;
+    auto t = std::make_shared<Tkeypadkey>();
+    t->id = 508;
+    t->key = 22;
+    t->funcao = 506;
+    k->lkeypadkeys.append(t);
+    auto sk = std::make_shared<Tsenhakey>();
+    sk->id = 509;
+    sk->senha = QStringLiteral("4321");
+    sk->funcao = 506;
+    k->lsenhakeys.append(sk);
+    c->lkeypads.append(k);
+    return c;
+}
+
+} // namespace
+
+TEST(Importacao, NovosIdsEReferenciasRefeitas)
+{
+    const auto origem = centralDoArquivo();
+    Projeto p;
+    Servico s;
+    TImportacaoProjeto imp(s.rio);
+    ASSERT_TRUE(QCoro::waitFor(imp.importar(*origem, p.central, 70)).ok());
+    EXPECT_TRUE(imp.avisos().isEmpty());
+    ASSERT_EQ(s.insercoes, TImportacaoProjeto::registros(*origem));
+    const auto& d = p.central->ldispositivos.first();
+    const auto& carga = d->lcargas.first();
+    const auto& ch = p.central->liavs.first()->liavscanais.first();
+    const auto& ir = ch->liavsirs.first();
+    const auto& cena = p.central->lcenas.first();
+    const auto& k = p.central->lkeypads.first();
+    // Parents first, each child under its parent's new id.
+    EXPECT_EQ(d->user_central_local_id, 70);
+    EXPECT_EQ(carga->dispositivos_id, d->id);
+    EXPECT_EQ(ch->iavs_id, p.central->liavs.first()->id);
+    EXPECT_EQ(ir->iavs_canais_id, ch->id);
+    EXPECT_EQ(p.central->liavs.first()->dispositivo_pai.get(), nullptr); // no device of that MAC
+    const auto& passos = cena->lcenascargasblocos;
+    ASSERT_EQ(passos.Count(), 3);
+    EXPECT_EQ(passos[0]->cenas_id, cena->id);
+    EXPECT_EQ(passos[0]->carga_ou_canal_id, carga->id);
+    EXPECT_EQ(passos[0]->valor, 80);
+    EXPECT_EQ(passos[1]->carga_ou_canal_id, ch->id);
+    EXPECT_EQ(passos[1]->valor, ir->id);
+    EXPECT_EQ(passos[2]->carga_ou_canal_id, 0);
+    EXPECT_EQ(passos[2]->valor, 500);
+    EXPECT_EQ(k->lkeypadkeys.first()->funcao, cena->id);
+    EXPECT_EQ(k->lsenhakeys.first()->funcao, cena->id);
+    EXPECT_EQ(k->lsenhakeys.first()->senha, QStringLiteral("4321"));
+    // What the scene save sends: every field, in the schedule form.
+    bool cenaSalva = false;
+    for (const auto& c : s.rio.calls)
+        if (c.operation == QLatin1String("sync_scene_task")) {
+            cenaSalva = true;
+            EXPECT_EQ(c.args.size(), 14);
+            EXPECT_EQ(c.args[3].toString(), QStringLiteral("Chegada"));
+        }
+    EXPECT_TRUE(cenaSalva);
+}
+
+TEST(Importacao, ReferenciaParaForaDoArquivoAvisaEFicaZero)
+{
+    auto origem = centralDoArquivo();
+    origem->lkeypads.first()->lkeypadkeys.first()->funcao = 999;
+    Projeto p;
+    Servico s;
+    TImportacaoProjeto imp(s.rio);
+    ASSERT_TRUE(QCoro::waitFor(imp.importar(*origem, p.central, 70)).ok());
+    EXPECT_EQ(p.central->lkeypads.first()->lkeypadkeys.first()->funcao, 0);
+    ASSERT_EQ(imp.avisos().size(), 1);
+    EXPECT_TRUE(imp.avisos().first().contains(QStringLiteral("999")));
+}
+
+TEST(Importacao, FalhaEmCadaGravacaoDeixaACentralComoEstava)
+{
+    const auto origem = centralDoArquivo();
+    const int total = TImportacaoProjeto::registros(*origem);
+    for (int k = 1; k <= total; ++k) {
+        SCOPED_TRACE(k);
+        Projeto p;
+        Servico s;
+        s.falharNa = k;
+        TImportacaoProjeto imp(s.rio);
+        const TResultado r = QCoro::waitFor(imp.importar(*origem, p.central, 70));
+        ASSERT_FALSE(r.ok());
+        QList<int> esperados;
+        for (int id = 100 + k - 1; id > 100; --id)
+            esperados << id;
+        EXPECT_EQ(s.apagados(), esperados);
+        EXPECT_TRUE(imp.naoDesfeitos().isEmpty());
+        EXPECT_FALSE(TImportacaoProjeto::temRegistros(*p.central));
+    }
 }
