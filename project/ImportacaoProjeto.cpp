@@ -331,10 +331,10 @@ QCoro::Task<TResultado> TImportacaoProjeto::importar(const Tcentral& origem, std
         }
     }
     // Keypads, their keys and access passwords (the scenes are in place).
-    for (const auto& ok0 : origem.lkeypads) {
+    for (const auto& origemKeypad : origem.lkeypads) {
         if (!ok)
             break;
-        auto k = std::make_shared<Tkeypad>(*ok0);
+        auto k = std::make_shared<Tkeypad>(*origemKeypad);
         k->id = 0;
         k->user_central_local_id = uclId;
         k->lkeypadkeys.clear();
@@ -346,7 +346,7 @@ QCoro::Task<TResultado> TImportacaoProjeto::importar(const Tcentral& origem, std
         if (!passo(std::move(r_t)))
             break;
         destino->lkeypads.append(k);
-        for (const auto& ot : ok0->lkeypadkeys) {
+        for (const auto& ot : origemKeypad->lkeypadkeys) {
             auto kk = std::make_shared<Tkeypadkey>(*ot);
             kk->id = 0;
             kk->keypad_id = k->id;
@@ -362,7 +362,7 @@ QCoro::Task<TResultado> TImportacaoProjeto::importar(const Tcentral& origem, std
         }
         if (!ok)
             break;
-        for (const auto& osk : ok0->lsenhakeys) {
+        for (const auto& osk : origemKeypad->lsenhakeys) {
             auto sk = std::make_shared<Tsenhakey>(*osk);
             sk->id = 0;
             sk->keypad_id = k->id;
