@@ -7,7 +7,7 @@
 #   share/orvik/demo          the demonstration project for orvik-cloud
 #   share/applications        the desktop entry
 #   share/icons/hicolor/256x256/apps/orvik.png  the application icon (assets/)
-#   share/man/man1            orvik.1.gz, orvik-cloud.1.gz (from their --help)
+#   share/man/man1            orvik, orvik-cloud, orvik-central-sim (from their --help)
 #   share/bash-completion/completions/orvik
 # The programs look for their data beside the executable first, then in
 # ../share/orvik (orvikDataDir).

@@ -4,7 +4,8 @@ find_program(ORVIK_GZIP gzip REQUIRED)
 set(orvik_man_dir ${CMAKE_BINARY_DIR}/share/man/man1)
 set(orvik_man_gz)
 foreach(par "orvik|configuração das centrais pela linha de comando"
-            "orvik-cloud|o serviço de nuvem do Orvik (SOAP sobre HTTP/HTTPS, SQLite)")
+            "orvik-cloud|o serviço de nuvem do Orvik (SOAP sobre HTTP/HTTPS, SQLite)"
+            "orvik-central-sim|uma central simulada para demonstrações e testes")
   string(REPLACE "|" ";" par "${par}")
   list(GET par 0 prog)
   list(GET par 1 resumo)

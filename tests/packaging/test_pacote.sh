@@ -23,6 +23,7 @@ programas="/usr/bin/orvik /usr/bin/orvik-cloud /usr/bin/orvik-central-sim"
     /usr/share/icons/hicolor/256x256/apps/orvik.png"
 for f in $programas /usr/lib/libunicodeDll.so \
          /usr/share/man/man1/orvik.1.gz /usr/share/man/man1/orvik-cloud.1.gz \
+         /usr/share/man/man1/orvik-central-sim.1.gz \
          /usr/share/bash-completion/completions/orvik \
          /usr/share/orvik/data/geradores.csv /usr/share/orvik/data/icones.csv \
          /usr/share/orvik/demo/projeto_demo.json /usr/share/doc/orvik/README.md; do
