@@ -4,10 +4,18 @@
 
 #include <cstdlib>
 
+namespace {
+const QString kRespondeuZero = QStringLiteral("a operação de gravação respondeu 0");
+}
+
 CloudError TGravacao::recusado(const QString& oque)
 {
-    return CloudError(CloudError::Kind::BadAnswer, QStringLiteral("O serviço não aceitou %1.").arg(oque),
-                      QStringLiteral("a operação de gravação respondeu 0"));
+    return CloudError(CloudError::Kind::BadAnswer, QStringLiteral("O serviço não aceitou %1.").arg(oque), kRespondeuZero);
+}
+
+bool TGravacao::ehRecusa(const CloudError& e)
+{
+    return e.kind == CloudError::Kind::BadAnswer && e.detalhe == kRespondeuZero;
 }
 
 QCoro::Task<TResultado> TGravacao::inserir(std::shared_ptr<TIdObject> rec, Sync sync, QString oque)

@@ -63,8 +63,9 @@ public:
     int salvos() const { return int(criados_.size()); }
     const QStringList& naoDesfeitos() const { return naoDesfeitos_; }
 
-    // The service answered 0: the record was refused.
+    // The service answered 0: the record was refused (no error was raised).
     static CloudError recusado(const QString& oque);
+    static bool ehRecusa(const CloudError& e);
 
 private:
     struct TCriado {

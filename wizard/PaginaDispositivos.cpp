@@ -5,6 +5,7 @@
 #include "dialogs/waitdevicesfrm.h"
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
+#include "project/Gravacao.h"
 #include "project/RegistroDispositivo.h"
 #include "push/EnvioConfiguracao.h"
 #include "widgets/GatewayPanels.h"
@@ -185,8 +186,8 @@ QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, 
     res.dispositivo = r.dispositivo;
     res.keypad = r.keypad;
     res.salvo = r.resultado.ok();
-    if (!res.salvo)
-        res.erro = r.resultado.erro().mensagem;
+    if (!res.salvo && !TGravacao::ehRecusa(r.resultado.erro()))
+        res.erro = r.resultado.erro().mensagem; // a refusal adds nothing to the page's text
     co_return res;
 }
 
