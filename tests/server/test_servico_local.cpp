@@ -1,6 +1,7 @@
 // The service in-process over loopback with a manual test clock: slowed-down
 // failed logins and the benchmark latency wait on timers and never hold up
 // other requests.
+#include "common/PostgresTeste.h"
 #include "HttpTeste.h"
 #include "model/Clock.h"
 #include "server/ServicoCloud.h"
@@ -15,7 +16,7 @@ class Local : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        banco = std::make_unique<TBancoServidor>(dir.filePath("t.db"), QStringLiteral(ORVIK_TEST_DATA_DIR));
+        banco = std::make_unique<TBancoServidor>(bancoDeTeste(dir.filePath("t.db")), QStringLiteral(ORVIK_TEST_DATA_DIR));
         banco->abrir();
         ana = banco->criarUsuario({{"nome", "ana"}}, "senha-ana");
         bia = banco->criarUsuario({{"nome", "bia"}}, "senha-bia");
@@ -99,6 +100,19 @@ TEST_F(Local, LatencyDelaysEveryAnswerOnTheClock)
     relogio.advance(250);
     ASSERT_TRUE(HttpTeste::ate([r] { return r->isFinished(); }));
     EXPECT_EQ(id(r), ana);
+}
+
+TEST_F(Local, LatencyDelaysConcurrentRequestsTogether)
+{
+    servico->setLatenciaMs(250);
+    QList<QNetworkReply*> r;
+    for (int i = 0; i < 4; ++i)
+        r.append(http.iniciarPost(url, Soap::montarRequisicao("get_tabela_gerador", {0})));
+    // every request waits at the same time, not one after the other
+    ASSERT_TRUE(HttpTeste::ate([&] { return relogio.pendingCount() == 4; }));
+    relogio.advance(250);
+    ASSERT_TRUE(HttpTeste::ate([&] { return std::all_of(r.begin(), r.end(), [](QNetworkReply* x) { return x->isFinished(); }); }));
+    EXPECT_EQ(relogio.pauses(), QList<int>(4, 250));
 }
 
 TEST_F(Local, ConnectionsStayUsableForManyCalls)
