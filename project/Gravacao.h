@@ -37,8 +37,10 @@ public:
     }
 
     // Inserts records that do not depend on each other (the loads of one
-    // device, the channels of one blaster); each stored one is appended to
-    // destino. Sent one after the other; nothing relies on that order.
+    // device, the keys of one keypad); each stored one is appended to
+    // destino. Sent one after the other: the service numbers records in the
+    // order they arrive and the project loads in that order, so saves sent
+    // together (TSalvamentos) would come back in another order.
     // oque names one record of the batch.
     template <class Rec, class Lista>
     QCoro::Task<TResultado> inserirLote(QList<std::shared_ptr<Rec>> recs, Lista* destino,

@@ -186,6 +186,11 @@ QCoro::Task<TResultado> TImportacaoProjeto::importar(const Tcentral& origem, std
         }
         return ok.ok();
     };
+    auto contar = [&](int n) {
+        feitos += n;
+        if (progresso && n > 0)
+            progresso(feitos, total);
+    };
     auto novoId = [this](const QHash<int, int>& mapa, int antigo, const QString& oque) {
         if (antigo == 0)
             return 0;
@@ -211,33 +216,41 @@ QCoro::Task<TResultado> TImportacaoProjeto::importar(const Tcentral& origem, std
         if (!passo(std::move(r_t)))
             break;
         destino->ldispositivos.append(d);
+        // The loads, then the measurement channels, as batches.
+        QList<std::shared_ptr<Tcargas>> novas;
         for (const auto& oc : od->lcargas) {
             auto c = std::make_shared<Tcargas>(*oc);
             c->id = 0;
             c->dispositivos_id = d->id;
             c->dispositivo_pai = d;
             c->carousel_item = nullptr;
-            auto tc = g.inserir(c, nomeDe(QStringLiteral("a carga"), c->nome));
-            TResultado r_tc = co_await tc;
-            if (!passo(std::move(r_tc)))
-                break;
-            d->lcargas.append(c);
-            cargas.insert(oc->id, c->id);
+            novas << c;
         }
+        auto tc = g.inserirLote<Tcargas>(novas, &d->lcargas, [](const Tcargas& c) {
+            return nomeDe(QStringLiteral("a carga"), c.nome);
+        });
+        ok = co_await tc;
+        for (int j = 0; j < novas.size(); ++j)
+            if (novas[j]->id > 0)
+                cargas.insert(od->lcargas[j]->id, novas[j]->id);
+        contar(d->lcargas.Count());
         if (!ok)
             break;
+        QList<std::shared_ptr<TcargasMonitoramento>> medicoes;
         for (const auto& om : od->lcargasMonitoramento) {
             auto m = std::make_shared<TcargasMonitoramento>(*om);
             m->id = 0;
             m->dispositivos_id = d->id;
             m->dispositivo_pai = d;
             m->carousel_item = nullptr;
-            auto tm = g.inserir(m, nomeDe(QStringLiteral("o canal de medição"), m->nome));
-            TResultado r_tm = co_await tm;
-            if (!passo(std::move(r_tm)))
-                break;
-            d->lcargasMonitoramento.append(m);
+            medicoes << m;
         }
+        auto tm = g.inserirLote<TcargasMonitoramento>(medicoes, &d->lcargasMonitoramento,
+                                                       [](const TcargasMonitoramento& m) {
+                                                           return nomeDe(QStringLiteral("o canal de medição"), m.nome);
+                                                       });
+        ok = co_await tm;
+        contar(d->lcargasMonitoramento.Count());
         if (!ok)
             break;
     }
@@ -275,19 +288,24 @@ QCoro::Task<TResultado> TImportacaoProjeto::importar(const Tcentral& origem, std
                 break;
             v->liavscanais.append(ch);
             canais.insert(och->id, ch->id);
+            // The channel's IR buttons as one batch.
+            QList<std::shared_ptr<Tiavsirs>> botoes;
             for (const auto& oir : och->liavsirs) {
                 auto ir = std::make_shared<Tiavsirs>(*oir);
                 ir->id = 0;
                 ir->iavs_canais_id = ch->id;
                 ir->iav_canal_pai = ch;
                 ir->carousel_item = nullptr;
-                auto ti = g.inserir(ir, nomeDe(QStringLiteral("o botão IR"), ir->nome));
-                TResultado r_ti = co_await ti;
-                if (!passo(std::move(r_ti)))
-                    break;
-                ch->liavsirs.append(ir);
-                irs.insert(oir->id, ir->id);
+                botoes << ir;
             }
+            auto ti = g.inserirLote<Tiavsirs>(botoes, &ch->liavsirs, [](const Tiavsirs& ir) {
+                return nomeDe(QStringLiteral("o botão IR"), ir.nome);
+            });
+            ok = co_await ti;
+            for (int j = 0; j < botoes.size(); ++j)
+                if (botoes[j]->id > 0)
+                    irs.insert(och->liavsirs[j]->id, botoes[j]->id);
+            contar(ch->liavsirs.Count());
             if (!ok)
                 break;
         }
@@ -346,36 +364,42 @@ QCoro::Task<TResultado> TImportacaoProjeto::importar(const Tcentral& origem, std
         if (!passo(std::move(r_t)))
             break;
         destino->lkeypads.append(k);
+        // The keys, then the passwords, as batches.
+        const QString nomeKeypad = k->nome;
+        QList<std::shared_ptr<Tkeypadkey>> teclas;
         for (const auto& ot : origemKeypad->lkeypadkeys) {
             auto kk = std::make_shared<Tkeypadkey>(*ot);
             kk->id = 0;
             kk->keypad_id = k->id;
             kk->keypad_pai = k;
             kk->carousel_item = nullptr;
-            const QString oque = QStringLiteral("a tecla %1 do keypad \"%2\"").arg(ot->key).arg(k->nome);
-            kk->funcao = novoId(cenas, ot->funcao, oque);
-            auto tk = g.inserir(kk, oque);
-            TResultado r_tk = co_await tk;
-            if (!passo(std::move(r_tk)))
-                break;
-            k->lkeypadkeys.append(kk);
+            kk->funcao = novoId(cenas, ot->funcao,
+                                QStringLiteral("a tecla %1 do keypad \"%2\"").arg(ot->key).arg(nomeKeypad));
+            teclas << kk;
         }
+        auto tk = g.inserirLote<Tkeypadkey>(teclas, &k->lkeypadkeys, [nomeKeypad](const Tkeypadkey& t) {
+            return QStringLiteral("a tecla %1 do keypad \"%2\"").arg(t.key).arg(nomeKeypad);
+        });
+        ok = co_await tk;
+        contar(k->lkeypadkeys.Count());
         if (!ok)
             break;
+        QList<std::shared_ptr<Tsenhakey>> senhas;
         for (const auto& osk : origemKeypad->lsenhakeys) {
             auto sk = std::make_shared<Tsenhakey>(*osk);
             sk->id = 0;
             sk->keypad_id = k->id;
             sk->keypad_pai = k;
             sk->carousel_item = nullptr;
-            const QString oque = QStringLiteral("a senha %1 do keypad \"%2\"").arg(osk->ordem).arg(k->nome);
-            sk->funcao = novoId(cenas, osk->funcao, oque);
-            auto ts = g.inserir(sk, oque);
-            TResultado r_ts = co_await ts;
-            if (!passo(std::move(r_ts)))
-                break;
-            k->lsenhakeys.append(sk);
+            sk->funcao = novoId(cenas, osk->funcao,
+                                QStringLiteral("a senha %1 do keypad \"%2\"").arg(osk->ordem).arg(nomeKeypad));
+            senhas << sk;
         }
+        auto ts = g.inserirLote<Tsenhakey>(senhas, &k->lsenhakeys, [nomeKeypad](const Tsenhakey& x) {
+            return QStringLiteral("a senha %1 do keypad \"%2\"").arg(x.ordem).arg(nomeKeypad);
+        });
+        ok = co_await ts;
+        contar(k->lsenhakeys.Count());
     }
     if (ok)
         co_return ok;
