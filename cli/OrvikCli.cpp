@@ -1,7 +1,7 @@
 #include "cli/OrvikCli.h"
 
 #include "cli/ComandosIR.h"
-
+#include "cli/ComandosProjeto.h"
 #include "cli/Espera.h"
 #include "cli/ProjetoJson.h"
 #include "cloud/CloudError.h"
@@ -167,10 +167,13 @@ QString TOrvikCli::ajuda()
         "  orvik [opções globais] discover [--seconds N] [--json]\n"
         "      Procura as centrais na rede local e mostra uma linha por central que\n"
         "      responder: MAC, IP, nome e versão (separados por tabulação).\n"
-        "  orvik [opções globais] show [--central MAC] [--full]\n"
+        "  orvik [opções globais] show [--central MAC] [--full] [--all]\n"
         "      Entra no serviço, carrega o projeto (a carga curta, ou a completa com\n"
         "      --full) e o mostra em JSON com os nomes dos campos (lcentrais,\n"
         "      ldispositivos, mac, nome, ...). As senhas nunca são mostradas.\n"
+        "      --all           o banco inteiro da memória depois da entrada (e da carga\n"
+        "                      da central de --central): lcentrais, lusercentrallocals,\n"
+        "                      lusuarios, licones, lgeradores\n"
         "  orvik [opções globais] push --central MAC [--outputs-only] [--dry-run]\n"
         "                              [--connect-timeout S] [--seconds N]\n"
         "      Entra no serviço, procura a central na rede, recarrega o projeto dela e\n"
@@ -209,7 +212,9 @@ QString TOrvikCli::ajuda()
         "  0 sucesso; 1 uso incorreto ou entrada inválida; 2 usuário ou senha inválido;\n"
         "  3 central não encontrada na rede; 4 erro no serviço; 5 a central não se\n"
         "  conectou no tempo; 6 central fora do projeto; 7 rede local indisponível;\n"
-        "  8 código IR recusado ou análise sem resultado.\n");
+        "  8 código IR recusado ou análise sem resultado.\n"
+        "\n")
+        + TComandosProjeto::ajuda();
 }
 
 int TOrvikCli::erro(int codigo, const QString& mensagem, const QString& detalhe)
@@ -243,6 +248,10 @@ QCoro::Task<int> TOrvikCli::executar(QStringList args)
             co_return co_await push(args);
         if (comando == QLatin1String("ir"))
             co_return ir(args);
+        TComandosProjeto projeto(*this);
+        auto tarefa = projeto.executar(comando, args);
+        if (const auto r = co_await tarefa)
+            co_return *r;
     } catch (const CloudError& e) {
         co_return erro(ErroNaNuvem, e.mensagem, e.detalhe);
     } catch (const std::exception& e) {
@@ -333,6 +342,7 @@ QCoro::Task<int> TOrvikCli::show(QStringList args)
     QString macArg;
     const bool temCentral = tomarValor(args, QStringLiteral("--central"), macArg);
     const bool completo = tomarChave(args, QStringLiteral("--full"));
+    const bool tudo = tomarChave(args, QStringLiteral("--all"));
     if (!args.isEmpty())
         co_return erro(ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
     TSessao sessao;
@@ -346,14 +356,15 @@ QCoro::Task<int> TOrvikCli::show(QStringList args)
         if (const int r = centralDoProjeto(banco.get(), normalizarMac(macArg), usuario, central); r != Ok)
             co_return r;
         centrais << central;
-    } else if (banco) {
+    } else if (banco && !tudo) {
         for (const auto& c : banco->lcentrais)
             centrais << c;
     }
     for (const auto& c : centrais)
         co_await sessao.carregarCentral(c, completo);
-    const QJsonObject o = temCentral ? ProjetoJson::central(*centrais.first())
-                                     : ProjetoJson::banco(*banco, centrais);
+    const QJsonObject o = tudo         ? ProjetoJson::bancoInteiro(*banco)
+                          : temCentral ? ProjetoJson::central(*centrais.first())
+                                       : ProjetoJson::banco(*banco, centrais);
     out_ << QJsonDocument(o).toJson(QJsonDocument::Indented);
     out_.flush();
     co_return Ok;

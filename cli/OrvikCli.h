@@ -48,6 +48,7 @@ public:
     std::function<QByteArray()> lerEntrada;
 
 private:
+    friend class TComandosProjeto;
     QCoro::Task<int> discover(QStringList args);
     QCoro::Task<int> show(QStringList args);
     QCoro::Task<int> push(QStringList args);

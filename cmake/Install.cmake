@@ -7,9 +7,12 @@
 #   share/orvik/demo          the demonstration project for orvik-cloud
 #   share/applications        the desktop entry
 #   share/icons/hicolor/256x256/apps/orvik.png  the application icon (assets/)
+#   share/man/man1            orvik, orvik-cloud, orvik-central-sim (from their --help)
+#   share/bash-completion/completions/orvik
 # The programs look for their data beside the executable first, then in
 # ../share/orvik (orvikDataDir).
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/Manuais.cmake)
 
 if(ORVIK_BUILD_GUI)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/orvik-config.desktop DESTINATION share/applications)

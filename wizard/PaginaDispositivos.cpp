@@ -5,6 +5,8 @@
 #include "dialogs/waitdevicesfrm.h"
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
+#include "project/Gravacao.h"
+#include "project/RegistroDispositivo.h"
 #include "push/EnvioConfiguracao.h"
 #include "widgets/GatewayPanels.h"
 
@@ -26,49 +28,6 @@ namespace {
 
 const QString kSalvando = QStringLiteral("Salvando no servidor. Aguarde.");
 const QString kSemCentral = QStringLiteral("Selecione uma central na página de centrais.");
-
-// One stored record and how to save it again.
-struct TCriado {
-    std::shared_ptr<TIdObject> rec;
-    std::function<QCoro::Task<int>()> sync;
-};
-
-// Inserts a new record; true when the service stored it.
-template <class Rec>
-QCoro::Task<bool> inserir(std::shared_ptr<Rec> rec, TRio* rio, std::vector<TCriado>* criados, QString* erro)
-{
-    int r = 0;
-    try {
-        auto tarefa = rec->sync(*rio);
-        r = co_await tarefa;
-    } catch (const CloudError& e) {
-        *erro = e.mensagem;
-        qWarning().noquote() << "add_new_dispositivo:" << e.detalhe;
-    }
-    if (r == 0)
-        co_return false;
-    criados->push_back({rec, [rec, rio] { return rec->sync(*rio); }});
-    co_return true;
-}
-
-// Deletes the stored records again, the last created first.
-QCoro::Task<> desfazer(std::vector<TCriado> criados)
-{
-    for (auto it = criados.rbegin(); it != criados.rend(); ++it) {
-        if (!it->rec || it->rec->id <= 0)
-            continue;
-        it->rec->id = -it->rec->id;
-        int r = 0;
-        try {
-            auto tarefa = it->sync();
-            r = co_await tarefa;
-        } catch (const CloudError& e) {
-            qWarning().noquote() << "desfazer cadastro:" << e.detalhe;
-        }
-        if (r == 0)
-            it->rec->id = std::abs(it->rec->id); // still stored
-    }
-}
 
 } // namespace
 
@@ -216,175 +175,19 @@ QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::add_new_dispositivo(int t
 QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, QString versao, int mac)
 {
     TCadastroDispositivo res;
-    auto& s = w_.sel();
-    auto central = s.current_central;
-    auto banco = s.current_bancodados;
+    auto central = w_.sel().current_central;
+    auto banco = w_.sel().current_bancodados;
     if (!central || !banco)
         co_return res;
-    if (central->ldispositivos.getIndexByMac(mac) >= 0 || tipo < 0 || versao.isEmpty() || mac < 0)
-        co_return res;
-    std::shared_ptr<Tgerador> modelo;
-    for (const auto& g : banco->lgeradores)
-        if (g && g->tipo == tipo && g->versao == versao) {
-            modelo = g;
-            break;
-        }
-    if (!modelo)
-        co_return res;
-    std::shared_ptr<Tusercentrallocal> link;
-    for (const auto& l : banco->lusercentrallocals)
-        if (l && l->central_id == central->id) {
-            link = l;
-            break;
-        }
-    if (!link)
-        co_return res;
-
-    TRio* rio = &w_.rio();
-    std::vector<TCriado> criados;
-    QString erro;
-    bool ok = true;
-
-    // IR blaster
-    if (tipo == 4 && modelo->out_qtd > 0) {
-        auto v = std::make_shared<Tiavs>();
-        v->user_central_local_id = link->id;
-        v->mac = mac;
-        v->modelo = modelo->device;
-        v->nome = modelo->nome;
-        v->central_pai = central;
-        auto t = inserir(v, rio, &criados, &erro);
-        ok = co_await t;
-        if (ok) {
-            central->liavs.append(v);
-            res.iav = v;
-        }
-    }
-    // Device with its loads (none for an IR blaster)
-    if (ok && modelo->out_qtd > 0) {
-        auto d = std::make_shared<Tdispositivos>();
-        d->user_central_local_id = link->id;
-        d->icones_id = modelo->icones_id;
-        d->nome = modelo->nome;
-        d->tipo = modelo->device;
-        d->versao = modelo->versao;
-        d->mac = mac;
-        d->central_pai = central;
-        auto t = inserir(d, rio, &criados, &erro);
-        ok = co_await t;
-        if (ok) {
-            res.dispositivo = d;
-            if (res.iav) {
-                res.iav->dispositivo_pai = d;
-                d->iav_filho = res.iav;
-            } else {
-                for (int p = 1; ok && p <= modelo->out_qtd; ++p) {
-                    auto c = std::make_shared<Tcargas>();
-                    c->dispositivos_id = d->id;
-                    c->ambientes_id = 0;
-                    c->icones_id = modelo->out_icon;
-                    c->mac = d->mac;
-                    c->canal = p;
-                    c->tipo = modelo->out_tipo;
-                    c->nome = QStringLiteral("Carga %1").arg(p);
-                    c->dispositivo_pai = d;
-                    auto tc = inserir(c, rio, &criados, &erro);
-                    ok = co_await tc;
-                    if (ok)
-                        d->lcargas.append(c);
-                }
-            }
-            // Measurement channels
-            for (int p = 1; ok && p <= modelo->mon_qtd; ++p) {
-                auto m = std::make_shared<TcargasMonitoramento>();
-                m->dispositivos_id = d->id;
-                m->ambientes_id = 0;
-                m->icones_id = modelo->mon_icon;
-                m->mac = d->mac;
-                m->canal = p;
-                m->tipo = modelo->mon_tipo;
-                m->nome = QStringLiteral("Carga %1").arg(p);
-                m->dispositivo_pai = d;
-                auto tm = inserir(m, rio, &criados, &erro);
-                ok = co_await tm;
-                if (ok)
-                    d->lcargasMonitoramento.append(m);
-            }
-            if (ok)
-                central->ldispositivos.append(d);
-        }
-    }
-    // Keypad with its keys or access passwords
-    if (ok && modelo->in_qtd > 0) {
-        auto k = std::make_shared<Tkeypad>();
-        k->user_central_local_id = link->id;
-        k->icones_id = modelo->icones_id;
-        k->nome = modelo->nome;
-        k->tipo = modelo->device;
-        k->mac = mac;
-        k->entradas = modelo->in_qtd;
-        k->central_pai = central;
-        auto t = inserir(k, rio, &criados, &erro);
-        ok = co_await t;
-        if (ok) {
-            res.keypad = k;
-            for (int p = 1; ok && p <= modelo->in_qtd; ++p) {
-                if (modelo->in_tipo == 12) {
-                    auto sk = std::make_shared<Tsenhakey>();
-                    sk->keypad_id = k->id;
-                    sk->ordem = p;
-                    sk->tipo = 12;
-                    sk->keypad_pai = k;
-                    auto ts = inserir(sk, rio, &criados, &erro);
-                    ok = co_await ts;
-                    if (ok)
-                        k->lsenhakeys.append(sk);
-                } else {
-                    auto kk = std::make_shared<Tkeypadkey>();
-                    kk->keypad_id = k->id;
-                    kk->key = 10 * p + 12;
-                    kk->tipo = modelo->in_tipo;
-                    kk->keypad_pai = k;
-                    auto tk = inserir(kk, rio, &criados, &erro);
-                    ok = co_await tk;
-                    if (ok)
-                        k->lkeypadkeys.append(kk);
-                }
-            }
-            if (ok)
-                central->lkeypads.append(k);
-        }
-    }
-    if (ok)
-        co_return res;
-
-    // A save failed: take back what was stored, so that nothing half-made
-    // stays and the next report of the device starts again.
-    res.salvo = false;
-    res.erro = erro;
-    {
-        auto tarefa = desfazer(criados);
-        co_await tarefa;
-    }
-    auto retirar = [&](auto& lista, auto& rec) {
-        if (rec && rec->id <= 0)
-            lista.removeRecord(rec.get());
-    };
-    if (res.iav && res.iav->id <= 0) {
-        central->liavs.removeRecord(res.iav.get());
-        if (res.dispositivo)
-            res.dispositivo->iav_filho = nullptr;
-    }
-    if (res.dispositivo) {
-        if (res.dispositivo->id > 0 && !central->ldispositivos.containsRecord(res.dispositivo.get()))
-            central->ldispositivos.append(res.dispositivo); // could not be taken back: it is stored
-        retirar(central->ldispositivos, res.dispositivo);
-    }
-    if (res.keypad) {
-        if (res.keypad->id > 0 && !central->lkeypads.containsRecord(res.keypad.get()))
-            central->lkeypads.append(res.keypad);
-        retirar(central->lkeypads, res.keypad);
-    }
+    TRegistroModulo registro(w_.rio());
+    auto tarefa = registro.cadastrar(*banco, central, tipo, versao, mac);
+    const TDispositivoRegistrado r = co_await tarefa;
+    res.iav = r.iav;
+    res.dispositivo = r.dispositivo;
+    res.keypad = r.keypad;
+    res.salvo = r.resultado.ok();
+    if (!res.salvo && !TGravacao::ehRecusa(r.resultado.erro()))
+        res.erro = r.resultado.erro().mensagem; // a refusal adds nothing to the page's text
     co_return res;
 }
 

@@ -1,4 +1,4 @@
-#include "cli/ProjetoJson.h"
+#include "project/ProjetoJson.h"
 
 namespace ProjetoJson {
 namespace {
@@ -29,7 +29,7 @@ QJsonObject carga(const TCargaBase& x)
                        {"animado", x.animado}};
 }
 
-QJsonObject dispositivo(const Tdispositivos& d)
+QJsonObject dispositivoJson(const Tdispositivos& d)
 {
     return QJsonObject{{"id", d.id},
                        {"user_central_local_id", d.user_central_local_id},
@@ -90,7 +90,7 @@ QJsonObject canal(const Tiavscanais& ch)
                        {"liavsirs", lista(ch.liavsirs, ir)}};
 }
 
-QJsonObject iav(const Tiavs& v)
+QJsonObject iavJson(const Tiavs& v)
 {
     return QJsonObject{{"id", v.id},     {"user_central_local_id", v.user_central_local_id},
                        {"mac", v.mac},   {"modelo", v.modelo},
@@ -103,7 +103,7 @@ QJsonObject tecla(const Tkeypadkey& t)
                        {"tipo", t.tipo},     {"funcao", t.funcao},       {"subfuncao", t.subfuncao}};
 }
 
-QJsonObject senha(const Tsenhakey& s)
+QJsonObject senha(const Tsenhakey& s, Senhas senhas)
 {
     return QJsonObject{{"id", s.id},
                        {"keypad_id", s.keypad_id},
@@ -111,12 +111,12 @@ QJsonObject senha(const Tsenhakey& s)
                        {"funcao", s.funcao},
                        {"subfuncao", s.subfuncao},
                        {"tamanho", s.tamanho},
-                       {"senha", QString::fromLatin1(kMascara)},
+                       {"senha", senhas == Senhas::Incluidas ? s.senha : QString::fromLatin1(kMascara)},
                        {"usuario", s.usuario},
                        {"ordem", s.ordem}};
 }
 
-QJsonObject keypad(const Tkeypad& k)
+QJsonObject keypadJson(const Tkeypad& k, Senhas senhas)
 {
     return QJsonObject{{"id", k.id},
                        {"user_central_local_id", k.user_central_local_id},
@@ -126,7 +126,7 @@ QJsonObject keypad(const Tkeypad& k)
                        {"tipo", k.tipo},
                        {"entradas", k.entradas},
                        {"lkeypadkeys", lista(k.lkeypadkeys, tecla)},
-                       {"lsenhakeys", lista(k.lsenhakeys, senha)}};
+                       {"lsenhakeys", lista(k.lsenhakeys, [senhas](const Tsenhakey& x) { return senha(x, senhas); })}};
 }
 
 QJsonObject link(const Tusercentrallocal& l)
@@ -136,7 +136,7 @@ QJsonObject link(const Tusercentrallocal& l)
 
 } // namespace
 
-QJsonObject central(const Tcentral& c)
+QJsonObject central(const Tcentral& c, Senhas senhas)
 {
     return QJsonObject{{"id", c.id},
                        {"icones_id", c.icones_id},
@@ -146,10 +146,10 @@ QJsonObject central(const Tcentral& c)
                        {"versao_firmware", c.versao_firmware},
                        {"IP", c.IP},
                        {"ativo", c.ativo},
-                       {"ldispositivos", lista(c.ldispositivos, dispositivo)},
+                       {"ldispositivos", lista(c.ldispositivos, dispositivoJson)},
                        {"lcenas", lista(c.lcenas, cena)},
-                       {"liavs", lista(c.liavs, iav)},
-                       {"lkeypads", lista(c.lkeypads, keypad)}};
+                       {"liavs", lista(c.liavs, iavJson)},
+                       {"lkeypads", lista(c.lkeypads, [senhas](const Tkeypad& k) { return keypadJson(k, senhas); })}};
 }
 
 QJsonObject usuario(const Tusuario& u)
@@ -181,6 +181,48 @@ QJsonObject banco(const TBancoDados& b, const QList<std::shared_ptr<Tcentral>>& 
     return QJsonObject{{"lusuarios", lista(b.lusuarios, usuario)},
                        {"lusercentrallocals", lista(b.lusercentrallocals, link)},
                        {"lcentrais", lc}};
+}
+
+QJsonObject dispositivo(const Tdispositivos& d) { return dispositivoJson(d); }
+QJsonObject iav(const Tiavs& v) { return iavJson(v); }
+QJsonObject keypad(const Tkeypad& k, Senhas senhas) { return keypadJson(k, senhas); }
+
+QJsonObject icone(const Ticone& i)
+{
+    return QJsonObject{{"id", i.id},
+                       {"nome", i.nome},
+                       {"arquivo", i.arquivo},
+                       {"cena", i.cena},
+                       {"dispositivos", i.dispositivos},
+                       {"controle", i.controle},
+                       {"monitoramento", i.monitoramento},
+                       {"ambiente", i.ambiente},
+                       {"botao_controle", i.botao_controle},
+                       {"keypad", i.keypad},
+                       {"carga", i.carga},
+                       {"cortina", i.cortina},
+                       {"central", i.central},
+                       {"animado", i.animado}};
+}
+
+QJsonObject gerador(const Tgerador& g)
+{
+    return QJsonObject{{"id", g.id},           {"icones_id", g.icones_id}, {"nome", g.nome},
+                       {"tipo", g.tipo},       {"device", g.device},       {"versao", g.versao},
+                       {"cod", g.cod},         {"out_qtd", g.out_qtd},     {"out_tipo", g.out_tipo},
+                       {"out_edit", g.out_edit}, {"out_icon", g.out_icon}, {"mon_qtd", g.mon_qtd},
+                       {"mon_tipo", g.mon_tipo}, {"mon_edit", g.mon_edit}, {"mon_icon", g.mon_icon},
+                       {"in_qtd", g.in_qtd},   {"in_tipo", g.in_tipo},     {"in_edit", g.in_edit},
+                       {"in_icon", g.in_icon}};
+}
+
+QJsonObject bancoInteiro(const TBancoDados& b)
+{
+    return QJsonObject{{"lcentrais", lista(b.lcentrais, [](const Tcentral& c) { return central(c); })},
+                       {"lusercentrallocals", lista(b.lusercentrallocals, link)},
+                       {"lusuarios", lista(b.lusuarios, usuario)},
+                       {"licones", lista(b.licones, icone)},
+                       {"lgeradores", lista(b.lgeradores, gerador)}};
 }
 
 } // namespace ProjetoJson
