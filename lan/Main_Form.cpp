@@ -121,16 +121,21 @@ bool TMainOrvik::EnviaQuadro(const QByteArray& quadro, const QString& IP)
     }
 }
 
+void TMainOrvik::EnviaTextoUDP(const QString& TheMessage, const QString& IPDirect)
+{
+    const QByteArray b = paraAscii(TheMessage);
+    const QHostAddress destino(IPDirect);
+    if (destino.isNull() || destino.protocol() != QAbstractSocket::IPv4Protocol)
+        throw TErroEnvioUDP(QStringLiteral("Endereço IP inválido: \"%1\"").arg(IPDirect));
+    if (udpClient_->writeDatagram(b, destino, ORVIK_PORTA_UDP) < 0)
+        throw TErroEnvioUDP(udpClient_->errorString());
+    log(QStringLiteral("UDP Texto: IP: ") + IPDirect + QStringLiteral(" Mensagem: ") + QString::fromLatin1(b));
+}
+
 void TMainOrvik::enviaTexto(const QString& texto, const QString& ip)
 {
     try {
-        const QByteArray b = paraAscii(texto);
-        const QHostAddress destino(ip);
-        if (destino.isNull() || destino.protocol() != QAbstractSocket::IPv4Protocol)
-            throw TErroEnvioUDP(QStringLiteral("Endereço IP inválido: \"%1\"").arg(ip));
-        if (udpClient_->writeDatagram(b, destino, ORVIK_PORTA_UDP) < 0)
-            throw TErroEnvioUDP(udpClient_->errorString());
-        log(QStringLiteral("UDP Texto: IP: ") + ip + QStringLiteral(" Mensagem: ") + QString::fromLatin1(b));
+        EnviaTextoUDP(texto, ip);
     } catch (const TErroEnvioUDP& e) {
         emit erroEnvio(QStringLiteral("Send Modulos ") + e.mensagem());
     }
@@ -283,11 +288,14 @@ void TMainOrvik::novaConexao()
         if (!s)
             break;
         const QString ip = ipv4(s->peerAddress());
-        conexoes_.append(Conexao{s, ip, {}});
+        const quint64 id = ++proximaConexao_;
+        conexoes_.append(Conexao{s, ip, {}, id});
         connect(s, &QTcpSocket::readyRead, this, [this, s] { lerLinhas(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] { conexaoFechou(s); });
         log(QStringLiteral("Novo Contexto: ") + ip);
         emit conexaoNova(ip);
+        if (s->state() == QAbstractSocket::ConnectedState)
+            emit conexaoPronta(ip, id);
         // The connection is ready: the current central's starts the push.
         const auto central = central_;
         if (central && !central->IP.isEmpty() && central->IP == ip && s->state() == QAbstractSocket::ConnectedState) {
@@ -321,10 +329,12 @@ void TMainOrvik::lerLinhas(QTcpSocket* s)
 void TMainOrvik::conexaoFechou(QTcpSocket* s)
 {
     QString ip;
+    quint64 id = 0;
     bool achou = false;
     for (int i = 0; i < conexoes_.size(); ++i)
         if (conexoes_[i].socket == s) {
             ip = conexoes_[i].ip;
+            id = conexoes_[i].id;
             conexoes_.removeAt(i);
             achou = true;
             break;
@@ -334,6 +344,7 @@ void TMainOrvik::conexaoFechou(QTcpSocket* s)
         return;
     log(QStringLiteral("Contexto encerrado: ") + ip);
     emit conexaoEncerrada(ip);
+    emit conexaoFechada(ip, id);
     const auto central = central_;
     // A central that reconnected at once still holds its newer connection: the
     // close of the old one must not mark it disconnected.
@@ -398,6 +409,35 @@ int TMainOrvik::conexoesAbertas(const QString& IP) const
         if (c.ip == IP && c.socket && c.socket->state() == QAbstractSocket::ConnectedState)
             ++n;
     return n;
+}
+
+const TMainOrvik::Conexao* TMainOrvik::conexao(quint64 id) const
+{
+    for (const auto& c : conexoes_)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+bool TMainOrvik::conexaoAberta(quint64 id) const
+{
+    const Conexao* c = conexao(id);
+    return c && c->socket && c->socket->state() == QAbstractSocket::ConnectedState;
+}
+
+bool TMainOrvik::escreverLinha(quint64 id, const QString& TheMessage)
+{
+    if (!conexaoAberta(id))
+        return false;
+    const QByteArray linha = linhaTCP(TheMessage);
+    QTcpSocket* s = conexao(id)->socket;
+    return s->write(linha) == linha.size();
+}
+
+void TMainOrvik::fecharConexao(quint64 id)
+{
+    if (const Conexao* c = conexao(id); c && c->socket)
+        c->socket->disconnectFromHost();
 }
 
 QStringList TMainOrvik::conexoes() const

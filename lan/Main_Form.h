@@ -94,6 +94,8 @@ public:
     int DoSend(const QByteArray& xt, int Size, int MaxSize, const QString& IP);
     // DoSend that reports a failure through erroEnvio ("Send Modulos " + text).
     bool EnviaQuadro(const QByteArray& quadro, const QString& IP);
+    // DirectUDPIPMessage that throws TErroEnvioUDP instead of reporting through erroEnvio.
+    void EnviaTextoUDP(const QString& TheMessage, const QString& IPDirect);
 
     // Dispatch of one received datagram (the listener calls it; public for tests).
     void UDPServerUDPRead(const QByteArray& dados, const QString& ipRemetente);
@@ -123,6 +125,15 @@ public:
     int conexoesAbertas(const QString& IP) const;
     bool conectado(const QString& IP) const { return conexoesAbertas(IP) > 0; }
     QStringList conexoes() const; // peer address of every open connection
+
+    // ---- One connection (the push writes to its own) ----
+    // Every accepted connection has a number of its own (from 1), given by
+    // conexaoPronta / conexaoFechada.
+    // One line (trimmed, CR LF) to that connection; false when it is not open.
+    bool escreverLinha(quint64 conexao, const QString& TheMessage);
+    // Closes it once its pending data has left.
+    void fecharConexao(quint64 conexao);
+    bool conexaoAberta(quint64 conexao) const;
 
     // ---- The current central ----
     // Log "Solicitando Conexão"; UDP "GET CONFIG DATA TCP" to the current central.
@@ -195,6 +206,9 @@ signals:
     // Every accepted connection ("Novo Contexto") and every ended one.
     void conexaoNova(const QString& ip);
     void conexaoEncerrada(const QString& ip);
+    // The same with the connection's number: ready (after conexaoNova) and ended.
+    void conexaoPronta(const QString& ip, quint64 conexao);
+    void conexaoFechada(const QString& ip, quint64 conexao);
     // The current central's connection is ready (`conectado` set): start the push.
     void centralConectada(const QString& ip);
     // A connection of the current central ended (`conectado` cleared).
@@ -217,8 +231,11 @@ private:
         QPointer<QTcpSocket> socket;
         QString ip;
         QByteArray pendente;
+        quint64 id = 0;
     };
+    const Conexao* conexao(quint64 id) const;
     QList<Conexao> conexoes_;
+    quint64 proximaConexao_ = 0;
     std::shared_ptr<Tcentral> central_;
     QString erroUdp_;
     QStringList memoLog_;
