@@ -161,7 +161,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         o.insert(QStringLiteral("evento"), tipo);
         o.insert(QStringLiteral("central"), c->mac);
         o.insert(QStringLiteral("nome"), c->nome);
-        out_ << QJsonDocument(o).toJson(QJsonDocument::Compact);
+        out_ << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
         out_.flush();
     };
     auto mostrarTexto = [&](const std::shared_ptr<Tcentral>& c, const QString& t) {

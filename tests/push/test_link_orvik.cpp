@@ -139,3 +139,31 @@ TEST(LinkOrvik, QuedaComOutraConexaoDaCentralAbertaRetoma)
     ASSERT_GE(linhas.size(), 2);
     EXPECT_EQ(linhas.mid(linhas.size() - 2), QStringList({"SAVECONFIG2FLASH", "EXITCONFIG"}));
 }
+
+// A datagram the link cannot send ends the push with the link's error; it is
+// not also reported as a loose send error.
+TEST(LinkOrvik, EnvioUdpQueFalhaEncerraOPush)
+{
+    TConfiguracao cfg = TConfiguracao::fromEnvironment();
+    cfg.discoveryAddress = QStringLiteral("127.255.255.255");
+    TMainOrvik link(cfg);
+    ASSERT_TRUE(link.udpAtivo()) << qPrintable(link.erroUdp());
+    TLinkPushOrvik lp(link);
+    TestClock relogio(TestClock::Mode::Instant);
+    ScopedClock escopo(&relogio);
+    TEnvioConfiguracao envio(lp);
+    std::optional<TResultadoPush> resultado;
+    QObject::connect(&envio, &TEnvioConfiguracao::terminou, [&](const TResultadoPush& r) { resultado = r; });
+    int soltos = 0;
+    QObject::connect(&link, &TMainOrvik::erroEnvio, [&](const QString&) { ++soltos; });
+
+    auto c = projetos::exemploCenas();
+    c->IP = QStringLiteral("127.0.0.300");
+    auto t = envio.iniciarSaidas(c);
+    (void)t;
+    ASSERT_TRUE(esperar([&] { return resultado.has_value(); }, 5000));
+    EXPECT_EQ(resultado->estado, TResultadoPush::Estado::Falhou);
+    EXPECT_EQ(resultado->erro, QStringLiteral("Erro no envio: Endereço IP inválido: \"127.0.0.300\""));
+    EXPECT_EQ(soltos, 0);
+    EXPECT_FALSE(envio.emAndamento());
+}
