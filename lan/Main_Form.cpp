@@ -13,6 +13,10 @@ namespace {
 constexpr int kMaxLinhasLog = 20000;
 // An incoming TCP line longer than this is dropped piecewise (lines are never acted on).
 constexpr int kMaxLinhaTCP = 64 * 1024;
+// Read from one connection per event-loop turn: a flood never starves the push's timers.
+constexpr qint64 kMaxLeituraPorVez = 64 * 1024;
+// What a connection may hold unread in the link (the peer is then slowed down by TCP).
+constexpr qint64 kBufferLeitura = 256 * 1024;
 
 QString ipv4(const QHostAddress& a)
 {
@@ -216,6 +220,7 @@ QString TMainOrvik::GetIRfromSignal(const QByteArray& datagrama)
 void TMainOrvik::AdicionaCentral(const QString& IP, const QString& MAC, const QString& Nome, const QString& Versao)
 {
     setEditIP(IP);
+    conhecerCentral(IP);
     log(QStringLiteral("Orvik Respondido: IP: ") + IP + QStringLiteral(" MAC: ") + MAC + QStringLiteral(" Nome: ")
         + Nome + QStringLiteral(" Versão: ") + Versao);
     emit addNewCentral(TRespostaCentral{MAC, IP, Nome, Versao});
@@ -281,6 +286,17 @@ void TMainOrvik::DesHabilitaServidorTCP() {}
 
 bool TMainOrvik::servidorTCPAtivo() const { return tcpServer_ && tcpServer_->isListening(); }
 
+void TMainOrvik::conhecerCentral(const QString& IP)
+{
+    if (!IP.isEmpty() && !centraisConhecidas_.contains(IP))
+        centraisConhecidas_.append(IP);
+}
+
+bool TMainOrvik::centralConhecida(const QString& IP) const
+{
+    return !IP.isEmpty() && (IP == ipCentralAtual() || centraisConhecidas_.contains(IP));
+}
+
 void TMainOrvik::novaConexao()
 {
     while (tcpServer_->hasPendingConnections()) {
@@ -289,6 +305,7 @@ void TMainOrvik::novaConexao()
             break;
         const QString ip = ipv4(s->peerAddress());
         const quint64 id = ++proximaConexao_;
+        s->setReadBufferSize(kBufferLeitura);
         conexoes_.append(Conexao{s, ip, {}, id});
         connect(s, &QTcpSocket::readyRead, this, [this, s] { lerLinhas(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] { conexaoFechou(s); });
@@ -305,36 +322,81 @@ void TMainOrvik::novaConexao()
     }
 }
 
+TMainOrvik::Conexao* TMainOrvik::conexaoDe(QTcpSocket* s)
+{
+    for (auto& c : conexoes_)
+        if (c.socket == s)
+            return &c;
+    return nullptr;
+}
+
 void TMainOrvik::lerLinhas(QTcpSocket* s)
 {
-    for (auto& c : conexoes_) {
-        if (c.socket != s)
-            continue;
-        c.pendente += s->readAll();
-        int p;
-        while ((p = int(c.pendente.indexOf('\n'))) >= 0) {
-            QByteArray linha = c.pendente.left(p);
-            c.pendente.remove(0, p + 1);
-            if (linha.endsWith('\r'))
-                linha.chop(1);
-            log(QStringLiteral("TCP Recebido: IP: ") + c.ip + QStringLiteral(" Linha: ") + deBytes(linha));
-        }
-        if (c.pendente.size() > kMaxLinhaTCP)
-            c.pendente.clear();
+    Conexao* c = conexaoDe(s);
+    if (!c || c->recusada) {
+        s->readAll();
         return;
     }
-    s->readAll();
+    c->leituraAgendada = false;
+    c->pendente += s->read(kMaxLeituraPorVez);
+    const QString ip = c->ip;
+    const bool conhecida = centralConhecida(ip);
+    bool recusar = false;
+    qsizetype inicio = 0;
+    qsizetype p;
+    while ((p = c->pendente.indexOf('\n', inicio)) >= 0) {
+        qsizetype fim = p;
+        if (fim > inicio && c->pendente.at(fim - 1) == '\r')
+            --fim;
+        const QByteArray linha = c->pendente.mid(inicio, fim - inicio);
+        inicio = p + 1;
+        if (linha.isEmpty())
+            ++c->vazias;
+        else
+            log(QStringLiteral("TCP Recebido: IP: ") + ip + QStringLiteral(" Linha: ") + deBytes(linha));
+        if (!conhecida) {
+            recusar = true;
+            break;
+        }
+    }
+    c->pendente.remove(0, inicio);
+    if (c->pendente.size() > kMaxLinhaTCP)
+        c->pendente.clear();
+    if (recusar) {
+        c->recusada = true;
+        c->pendente.clear();
+        log(QStringLiteral("TCP: conexão de %1 encerrada: o endereço não é de uma central conhecida").arg(ip));
+        s->abort(); // may end the connection at once: c is not used after this
+        return;
+    }
+    // More waiting: read it on a later turn, after the timers that are due.
+    if (s->bytesAvailable() > 0 && !c->leituraAgendada) {
+        c->leituraAgendada = true;
+        QPointer<QTcpSocket> sp(s);
+        QMetaObject::invokeMethod(
+            this,
+            [this, sp] {
+                if (sp)
+                    lerLinhas(sp);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TMainOrvik::conexaoFechou(QTcpSocket* s)
 {
+    // What arrived before the close is still read (a bounded remainder).
+    for (Conexao* c = conexaoDe(s); c && !c->recusada && s->bytesAvailable() > 0; c = conexaoDe(s))
+        lerLinhas(s);
     QString ip;
     quint64 id = 0;
+    qint64 vazias = 0;
     bool achou = false;
     for (int i = 0; i < conexoes_.size(); ++i)
         if (conexoes_[i].socket == s) {
             ip = conexoes_[i].ip;
             id = conexoes_[i].id;
+            vazias = conexoes_[i].vazias;
             conexoes_.removeAt(i);
             achou = true;
             break;
@@ -342,6 +404,8 @@ void TMainOrvik::conexaoFechou(QTcpSocket* s)
     s->deleteLater();
     if (!achou)
         return;
+    if (vazias > 0)
+        log(QStringLiteral("TCP: %1 linhas vazias recebidas de %2").arg(vazias).arg(ip));
     log(QStringLiteral("Contexto encerrado: ") + ip);
     emit conexaoEncerrada(ip);
     emit conexaoFechada(ip, id);

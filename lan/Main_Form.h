@@ -114,6 +114,11 @@ public:
     // Leaves the listener running (a later connection of the central must still be served).
     void DesHabilitaServidorTCP();
     bool servidorTCPAtivo() const;
+    // A known central: it answered a discovery of this link, or it is the
+    // current central. A connection from any other address is closed after
+    // the first line it sends (a silent one stays open).
+    void conhecerCentral(const QString& IP);
+    bool centralConhecida(const QString& IP) const;
     // One line (trimmed, CR LF) to every open connection whose peer is IP;
     // answers how many connections it was written to (0: dropped silently).
     int DirectTCPMessage(const QString& IP, const QString& TheMessage);
@@ -232,10 +237,15 @@ private:
         QString ip;
         QByteArray pendente;
         quint64 id = 0;
+        qint64 vazias = 0;             // empty lines received (counted, not logged)
+        bool leituraAgendada = false;  // more to read on a later event-loop turn
+        bool recusada = false;         // closed by the link: what still arrives is dropped
     };
+    Conexao* conexaoDe(QTcpSocket* s);
     const Conexao* conexao(quint64 id) const;
     QList<Conexao> conexoes_;
     quint64 proximaConexao_ = 0;
+    QStringList centraisConhecidas_;
     std::shared_ptr<Tcentral> central_;
     QString erroUdp_;
     QStringList memoLog_;
