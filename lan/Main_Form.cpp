@@ -134,6 +134,14 @@ void TMainOrvik::EnviaTextoUDP(const QString& TheMessage, const QString& IPDirec
     if (udpClient_->writeDatagram(b, destino, ORVIK_PORTA_UDP) < 0)
         throw TErroEnvioUDP(udpClient_->errorString());
     log(QStringLiteral("UDP Texto: IP: ") + IPDirect + QStringLiteral(" Mensagem: ") + QString::fromLatin1(b));
+    if (trimControle(TheMessage) == ComandoOrvik::CaptureIr)
+        capturaAte_.insert(IPDirect, TClock::instance().nowMs() + janelaCapturaMs);
+}
+
+bool TMainOrvik::capturaAberta(const QString& IP) const
+{
+    const auto it = capturaAte_.constFind(IP);
+    return it != capturaAte_.constEnd() && TClock::instance().nowMs() <= it.value();
 }
 
 void TMainOrvik::enviaTexto(const QString& texto, const QString& ip)
@@ -191,7 +199,14 @@ void TMainOrvik::UDPServerUDPRead(const QByteArray& dados, const QString& ipReme
         ProcessaTCPMsg(ipRemetente, deBytes(dados));
     if (tipo.descoberta)
         AdicionaCentral(ipRemetente, GetMAC(dados), GetName(dados), GetVersion(dados));
-    if (tipo.irAprendido && deCentralAtual(ipRemetente, QStringLiteral("sinal IR aprendido"))) {
+    bool analisar = tipo.irAprendido && deCentralAtual(ipRemetente, QStringLiteral("sinal IR aprendido"));
+    if (analisar && !capturaAberta(ipRemetente)) {
+        // Not asked for: no analysis (it also writes files).
+        log(QStringLiteral("Ignorado (sinal IR aprendido) de ") + ipRemetente
+            + QStringLiteral(": nenhuma captura IR foi pedida"));
+        analisar = false;
+    }
+    if (analisar) {
         QString codigo;
         try {
             codigo = GetIRfromSignal(dados);
@@ -259,6 +274,7 @@ void TMainOrvik::ProcessaTCPMsg(const QString& ip, const QString& msg)
     } else if (msg.startsWith(RespostaOrvik::CaptureIrError)) {
         if (!deCentralAtual(ip, QStringLiteral("erro de captura IR")))
             return;
+        capturaAte_.remove(ip);
         emit capturaIRErro();
     }
 }

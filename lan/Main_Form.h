@@ -25,6 +25,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -162,6 +163,11 @@ public:
 
     // ---- IR (to the current central) ----
     void CapturarIR();                    // "CAPTURE IR"
+    // A learned signal is analysed only while a capture is open: from a
+    // "CAPTURE IR" sent to the central (by any send) for janelaCapturaMs,
+    // until "CAPTURE IR ERROR". Any other is logged and ignored.
+    static constexpr int janelaCapturaMs = 120000;
+    bool capturaAberta(const QString& IP) const;
     void TestaIR(int macIav, int key);    // "CENTRAL%0 SEND ID%4 MAC%<mac> IRCODE%<key>"
     // Store frame 0B 52 key mac%256 mac/256 to IP. Throws TErroEnvioUDP.
     void SalvaIRCentral(int EnderecoIR, int MACIR, const QString& IP);
@@ -246,6 +252,7 @@ private:
     QList<Conexao> conexoes_;
     quint64 proximaConexao_ = 0;
     QStringList centraisConhecidas_;
+    QHash<QString, qint64> capturaAte_; // open IR captures: address -> end (TClock ms)
     std::shared_ptr<Tcentral> central_;
     QString erroUdp_;
     QStringList memoLog_;

@@ -79,8 +79,11 @@ TEST_F(Link, RepliesActedOnOnlyFromTheCurrentCentral)
     EXPECT_EQ(reg.count() + rts.count() + cap.count() + status.count() + ir.count(), 0);
 
     link.setCentralAtual(central);
-    for (const auto& m : mensagens)
+    for (const auto& m : mensagens) {
+        if (m.startsWith("\x6F"))
+            link.CapturarIR(); // a learned signal counts only during a capture
         link.UDPServerUDPRead(m, kCentral);
+    }
     EXPECT_EQ(reg.count(), 1);
     EXPECT_EQ(rts.count(), 1);
     EXPECT_EQ(cap.count(), 1);
@@ -155,6 +158,7 @@ TEST_F(Link, LearnedSignalAnalysedAndStoreStatusTexts)
     QSignalSpy ir(&link, &TMainOrvik::learningCompleto);
     QSignalSpy status(&link, &TMainOrvik::respostaSalvarIR);
     QSignalSpy falha(&link, &TMainOrvik::erroAnaliseIR);
+    link.CapturarIR();
 
     // The analysis of a clean NEC frame gives its ideal code.
     link.UDPServerUDPRead(datagramaSinalIR(sinalNEC(0x00, 0x12)), kCentral);
@@ -182,6 +186,57 @@ TEST_F(Link, LearnedSignalAnalysedAndStoreStatusTexts)
         link.UDPServerUDPRead(f, kCentral);
         ASSERT_EQ(status.count(), 1);
         EXPECT_EQ(status.at(0), (QVariantList{c.codigo, c.texto}));
+    }
+}
+
+// Learned-signal frames count only during a capture asked of that central:
+// otherwise they are logged and nothing is analysed.
+TEST_F(Link, SinalIRForaDeUmaCapturaIgnorado)
+{
+    TestClock relogio(TestClock::Mode::Manual);
+    ScopedClock escopo(&relogio);
+    int analises = 0;
+    link.setAnalisadorIR([&](const QByteArray&) {
+        ++analises;
+        return QStringLiteral("0000 006D");
+    });
+    QSignalSpy ir(&link, &TMainOrvik::learningCompleto);
+    const QByteArray sinal = datagramaSinalIR(sinalNEC(0x00, 0x12));
+    struct Caso {
+        const char* nome;
+        std::function<void()> antes;
+        bool analisado;
+    } casos[] = {
+        {"no capture asked", [] {}, false},
+        {"capture asked", [&] { link.CapturarIR(); }, true},
+        {"asked by a plain text send", [&] { link.DirectUDPIPMessage(QStringLiteral("CAPTURE IR"), kCentral); }, true},
+        {"capture asked of another address", [&] { link.DirectUDPIPMessage(QStringLiteral("CAPTURE IR"), kOutra); },
+         false},
+        {"after CAPTURE IR ERROR",
+         [&] {
+             link.CapturarIR();
+             link.UDPServerUDPRead(texto("CAPTURE IR ERROR"), kCentral);
+         },
+         false},
+        {"capture window over",
+         [&] {
+             link.CapturarIR();
+             relogio.advance(TMainOrvik::janelaCapturaMs + 1);
+         },
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        relogio.advance(TMainOrvik::janelaCapturaMs + 1); // the previous case's capture is over
+        c.antes();
+        analises = 0;
+        ir.clear();
+        link.UDPServerUDPRead(sinal, kCentral);
+        EXPECT_EQ(analises, c.analisado ? 1 : 0);
+        EXPECT_EQ(ir.count(), c.analisado ? 1 : 0);
+        if (!c.analisado)
+            EXPECT_EQ(link.MemoLog().last(),
+                      QStringLiteral("Ignorado (sinal IR aprendido) de %1: nenhuma captura IR foi pedida").arg(kCentral));
     }
 }
 
