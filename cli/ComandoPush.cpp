@@ -5,6 +5,7 @@
 #include "cli/Espera.h"
 #include "cli/OrvikCli.h"
 #include "cli/SinaisParada.h"
+#include "cli/TextoTerminal.h"
 #include "cloud/CloudError.h"
 #include "cloud/Sessao.h"
 #include "lan/Descoberta.h"
@@ -69,6 +70,7 @@ QString TOrvikCli::ajudaPush()
         "  orvik [opções globais] push --central MAC [--central MAC ...] | --all\n"
         "                              [--outputs-only] [--dry-run] [--json]\n"
         "                              [--connect-timeout S] [--seconds N] [--attempts N]\n"
+        "                              [--address ENDEREÇO ...]\n"
         "      Entra no serviço, procura as centrais na rede, recarrega o projeto de\n"
         "      cada uma e envia as configurações, mostrando cada etapa numa linha. Com\n"
         "      várias centrais, os envios correm ao mesmo tempo, cada linha começa pelo\n"
@@ -82,7 +84,9 @@ QString TOrvikCli::ajudaPush()
         "                      detalhe, aviso, resultado)\n"
         "      --connect-timeout S  espera até S segundos pela conexão da central\n"
         "                      (padrão 30)\n"
-        "      --seconds N     tempo da procura na rede (padrão 5)\n"
+        "      --seconds N     tempo da procura na rede (padrão 5); todo ele é ouvido\n"
+        "      --address END   o endereço certo de uma central que respondeu de mais de\n"
+        "                      um endereço (sem ele, essa central não recebe o envio)\n"
         "      --attempts N    vezes que uma etapa pode começar quando a central\n"
         "                      derruba a conexão (padrão 5)\n"
         "      Ctrl-C ou SIGTERM durante o envio encerra a configuração da central\n"
@@ -95,7 +99,8 @@ QString TOrvikCli::ajudaCodigosPush()
         "  push: 20 concluído com avisos (itens não enviados); 21 o envio falhou\n"
         "  (erro ao enviar, falha numa etapa); 22 a central derrubou a conexão vezes\n"
         "  demais numa etapa; 23 com várias centrais, o envio não foi concluído em\n"
-        "  alguma delas; 130 / 143 interrompido por Ctrl-C / SIGTERM.\n");
+        "  alguma delas; 24 a central respondeu de mais de um endereço (use --address);\n"
+        "  130 / 143 interrompido por Ctrl-C / SIGTERM.\n");
 }
 
 QCoro::Task<int> TOrvikCli::push(QStringList args)
@@ -110,6 +115,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
     const bool saidas = tomarChave(args, QStringLiteral("--outputs-only"));
     const bool ensaio = tomarChave(args, QStringLiteral("--dry-run"));
     const bool json = tomarChave(args, QStringLiteral("--json"));
+    const QStringList enderecosArg = tomarValores(args, QStringLiteral("--address"));
     int prazoConexao = 30, segundos = 5, tentativas = TEnvioConfiguracao::limiteTentativasPadrao;
     if (const auto e = tomarSegundos(args, QStringLiteral("--connect-timeout"), 1, 86400, prazoConexao))
         co_return erro(ErroDeUso, e->mensagem, e->detalhe);
@@ -155,7 +161,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         for (const auto& o : pedidas)
             if (o->nome == c->nome)
                 ++mesmoNome;
-        return QStringLiteral("[%1] ").arg(mesmoNome > 1 ? c->nome + QStringLiteral(" ") + c->mac : c->nome);
+        return QStringLiteral("[%1] ").arg(escaparControles(mesmoNome > 1 ? c->nome + QStringLiteral(" ") + c->mac : c->nome));
     };
     auto evento = [&](const std::shared_ptr<Tcentral>& c, const QString& tipo, QJsonObject o) {
         o.insert(QStringLiteral("evento"), tipo);
@@ -271,16 +277,18 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         co_return redeIndisponivel(link);
 
     // ---- Discovery: each central's answer gives its address ----
-    QSet<Tcentral*> achadas;
+    // The whole window is listened to: a second address answering for the
+    // same MAC must be seen, whichever answered first.
+    QHash<Tcentral*, QStringList> enderecos; // each central's answering addresses, in order
     {
         TEspera achou;
         connect(&link, &TMainOrvik::addNewCentral, &achou, [&](const TRespostaCentral& r) {
             const auto m = add_New_Central(banco, r);
             if (!m.central || m.nova || !pedidas.contains(m.central))
                 return;
-            achadas.insert(m.central.get());
-            if (!todas && achadas.size() == pedidas.size())
-                achou.terminar(1);
+            QStringList& ips = enderecos[m.central.get()];
+            if (!ips.contains(r.ip))
+                ips << r.ip;
         });
         std::function<void(int)> pedir = [&](int restantes) {
             link.reconhecer_central(banco.get());
@@ -292,10 +300,32 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         auto fim = qCoro(&achou, &TEspera::fim);
         co_await fim;
     }
+    // Each central's address: its only one, or the one --address names among several.
     QList<std::shared_ptr<Tcentral>> presentes;
-    for (const auto& c : pedidas)
-        if (achadas.contains(c.get()) && !c->IP.isEmpty())
-            presentes << c;
+    QHash<Tcentral*, QString> ambiguas; // the error text of a central that answered from several addresses
+    for (const auto& c : pedidas) {
+        const QStringList ips = enderecos.value(c.get());
+        if (ips.isEmpty())
+            continue;
+        QStringList escolhidos;
+        for (const QString& ip : ips)
+            if (enderecosArg.contains(ip))
+                escolhidos << ip;
+        if (ips.size() == 1 && (enderecosArg.isEmpty() || escolhidos.size() == 1)) {
+            c->IP = ips.first();
+        } else if (escolhidos.size() == 1) {
+            c->IP = escolhidos.first();
+        } else {
+            ambiguas.insert(c.get(), QStringLiteral("A central %1 respondeu de mais de um endereço: %2.")
+                                         .arg(c->mac, ips.join(QStringLiteral(", "))));
+            c->IP.clear();
+            continue;
+        }
+        presentes << c;
+    }
+    if (!varias && !ambiguas.isEmpty())
+        co_return erro(CentralAmbigua, ambiguas.begin().value(),
+                       QStringLiteral("um dos endereços não é a central; escolha o certo com --address ENDEREÇO"));
     const QString semResposta = QStringLiteral("nenhuma resposta à procura em %1 s (endereço de procura %2)")
                                     .arg(segundos)
                                     .arg(link.discoveryAddress());
@@ -335,6 +365,13 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
     }
     for (const auto& e : envios) {
         const auto& c = e->central;
+        if (ambiguas.contains(c.get())) {
+            e->resultado = TResultadoPush::falha(
+                TResultadoPush::Motivo::Erro, ambiguas.value(c.get()),
+                QStringLiteral("um dos endereços não é a central; escolha o certo com --address ENDEREÇO"), 0, 0);
+            encerrar(*e, CentralAmbigua, QStringLiteral("endereco_ambiguo"));
+            continue;
+        }
         if (!presentes.contains(c)) {
             e->resultado = TResultadoPush::falha(TResultadoPush::Motivo::Erro,
                                                  QStringLiteral("A central %1 não respondeu na rede local.").arg(c->mac),
@@ -345,7 +382,8 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         if (json)
             evento(c, QStringLiteral("encontrada"), {{"ip", c->IP}});
         else
-            err_ << e->prefixo << QStringLiteral("Central %1 (%2) encontrada em %3").arg(c->mac, c->nome, c->IP)
+            err_ << e->prefixo
+                 << QStringLiteral("Central %1 (%2) encontrada em %3").arg(c->mac, escaparControles(c->nome), c->IP)
                  << '\n';
         err_.flush();
     }

@@ -2,6 +2,7 @@
 
 #include "cli/Argumentos.h"
 #include "cli/Espera.h"
+#include "cli/TextoTerminal.h"
 #include "cli/ProjetoJson.h"
 #include "cloud/CloudError.h"
 #include "cloud/Sessao.h"
@@ -235,14 +236,26 @@ QCoro::Task<int> TOrvikCli::discover(QStringList args)
     TMainOrvik link(TConfiguracao::current());
     if (!link.udpAtivo())
         co_return redeIndisponivel(link);
+    // One entry per central and address: the same MAC from two addresses is
+    // listed twice and said (one of them is not the central it claims to be).
     QList<TRespostaCentral> achadas;
-    connect(&link, &TMainOrvik::addNewCentral, this, [&achadas](const TRespostaCentral& r) {
+    connect(&link, &TMainOrvik::addNewCentral, this, [&](const TRespostaCentral& r) {
+        QStringList enderecos;
         for (auto& a : achadas)
             if (a.mac == r.mac) {
-                a = r;
-                return;
+                if (a.ip == r.ip) {
+                    a = r;
+                    return;
+                }
+                enderecos << a.ip;
             }
         achadas << r;
+        if (!enderecos.isEmpty()) {
+            err_ << QStringLiteral("Aviso: a central %1 respondeu de mais de um endereço: %2")
+                        .arg(escaparControles(r.mac), (enderecos << r.ip).join(QStringLiteral(", ")))
+                 << '\n';
+            err_.flush();
+        }
     });
     TEspera espera;
     std::function<void(int)> pedir = [&](int restantes) {
@@ -262,7 +275,8 @@ QCoro::Task<int> TOrvikCli::discover(QStringList args)
         out_ << QJsonDocument(a).toJson(QJsonDocument::Indented);
     } else {
         for (const auto& r : achadas)
-            out_ << r.mac << '\t' << r.ip << '\t' << r.nome << '\t' << r.versao << '\n';
+            out_ << escaparControles(r.mac) << '\t' << r.ip << '\t' << escaparControles(r.nome) << '\t'
+                 << escaparControles(r.versao) << '\n';
     }
     out_.flush();
     co_return Ok;

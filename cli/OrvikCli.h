@@ -37,6 +37,7 @@ public:
         EnvioFalhou = 21,         // a send failed, or a fault inside a stage
         TentativasEsgotadas = 22, // the central kept dropping the connection in one stage
         AlgumaCentralFalhou = 23, // several centrals: not every push was done
+        CentralAmbigua = 24,      // the central answered from several addresses (choose with --address)
     };
 
     TOrvikCli(QTextStream& out, QTextStream& err, QObject* parent = nullptr);

@@ -45,9 +45,17 @@ TMainOrvik::TMainOrvik(const TConfiguracao& cfg, QObject* parent) : QObject(pare
     }
 
     udpClient_ = new QUdpSocket(this);
-    if (!cfg_.bindAddress.isEmpty())
-        udpClient_->bind(QHostAddress(cfg_.bindAddress), 0,
-                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+    // With a bind address the sender must use it too: failing that it would
+    // silently send from another address.
+    if (!cfg_.bindAddress.isEmpty()
+        && !udpClient_->bind(QHostAddress(cfg_.bindAddress), 0,
+                             QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+        const QString erro = udpClient_->errorString();
+        log(QStringLiteral("UDP: não foi possível enviar pelo endereço %1: %2").arg(cfg_.bindAddress, erro));
+        erroEnvioUdp_ = erro;
+        if (erroUdp_.isEmpty())
+            erroUdp_ = QStringLiteral("envio pelo endereço %1: %2").arg(cfg_.bindAddress, erro);
+    }
 }
 
 TMainOrvik::~TMainOrvik()
@@ -88,7 +96,10 @@ void TMainOrvik::setEditIP(const QString& ip)
     emit editIPChanged(ip);
 }
 
-bool TMainOrvik::udpAtivo() const { return udpServer_ && udpServer_->state() == QAbstractSocket::BoundState; }
+bool TMainOrvik::udpAtivo() const
+{
+    return udpServer_ && udpServer_->state() == QAbstractSocket::BoundState && erroEnvioUdp_.isEmpty();
+}
 
 void TMainOrvik::setCentralAtual(const std::shared_ptr<Tcentral>& central) { central_ = central; }
 

@@ -70,7 +70,7 @@ public:
     QString MemoLearning() const { return memoLearning_; }
 
     // ---- State ----
-    bool udpAtivo() const;           // the listener is bound
+    bool udpAtivo() const;           // the listener is bound (and the sender, with a bind address)
     QString erroUdp() const { return erroUdp_; } // why it is not ("" when bound)
     QString discoveryAddress() const { return cfg_.discoveryAddress; }
     const TConfiguracao& configuracao() const { return cfg_; }
@@ -255,6 +255,7 @@ private:
     QHash<QString, qint64> capturaAte_; // open IR captures: address -> end (TClock ms)
     std::shared_ptr<Tcentral> central_;
     QString erroUdp_;
+    QString erroEnvioUdp_; // the sender could not bind the bind address
     QStringList memoLog_;
     QString editIP_;
     QString memoLearning_;

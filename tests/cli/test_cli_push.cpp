@@ -29,21 +29,25 @@ QStringList linhasTcp(const Central& c)
     return r;
 }
 
-// Answers discovery like a central; on each connection request it connects
-// to the PC and closes at once.
-class FechaLogo : public QObject {
+// Answers discovery like a central and counts the connection requests; with
+// fechaLogo it connects to the PC on each request and closes at once.
+class CentralFalsa : public QObject {
 public:
-    FechaLogo(const QString& endereco, const QByteArray& mac) : endereco_(endereco)
+    CentralFalsa(const QString& endereco, const char* mac, bool fechaLogo,
+                 const QByteArray& nome = QByteArrayLiteral("Central Falsa"))
+        : endereco_(endereco), fechaLogo_(fechaLogo)
     {
         for (auto* s : {&proprio_, &difusao_})
             connect(s, &QUdpSocket::readyRead, this, [this, s] { ler(s); });
         proprio_.bind(QHostAddress(endereco), 8760, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
         difusao_.bind(QHostAddress(QStringLiteral("127.255.255.255")), 8760,
                       QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-        resposta_ = QByteArray("\x6F\x00", 2) + mac + QByteArray("Fecha logo").leftJustified(26, '\0')
-                    + QByteArray("2.1").leftJustified(8, '\0') + QByteArray(1, '\0');
+        resposta_ = QByteArray("\x6F\x00", 2) + QByteArray::fromHex(QByteArray(mac).replace('-', ""))
+                    + nome.leftJustified(26, '\0', true) + QByteArray("2.1").leftJustified(8, '\0')
+                    + QByteArray(1, '\0');
     }
     int conexoes = 0;
+    int pedidos = 0;
 
 private:
     void ler(QUdpSocket* s)
@@ -53,6 +57,9 @@ private:
             if (dg.data() == QByteArray("\x0B\x00\xFF", 3)) {
                 proprio_.writeDatagram(resposta_, dg.senderAddress(), 8760);
             } else if (dg.data() == "GET CONFIG DATA TCP") {
+                ++pedidos;
+                if (!fechaLogo_)
+                    continue;
                 auto* t = new QTcpSocket(this);
                 t->bind(QHostAddress(endereco_), 0);
                 connect(t, &QTcpSocket::connected, t, [this, t] {
@@ -66,6 +73,7 @@ private:
         }
     }
     QString endereco_;
+    bool fechaLogo_;
     QUdpSocket proprio_, difusao_;
     QByteArray resposta_;
 };
@@ -210,7 +218,7 @@ TEST_F(CliPush, EventosEmJson)
 // the limit of attempts with its own exit code.
 TEST_F(CliPush, CentralQueSempreDerrubaEsgotaAsTentativas)
 {
-    FechaLogo central(enderecoDe(0), QByteArray::fromHex(QByteArray(kMacs[0]).replace('-', "")));
+    CentralFalsa central(enderecoDe(0), kMacs[0], /*fechaLogo*/ true);
     const auto r = push({"--central", kMacs[0], "--outputs-only", "--attempts", "2", "--seconds", "2"}, 90000);
     EXPECT_EQ(r.codigo, 22) << qPrintable(r.err);
     EXPECT_EQ(r.err.section(QLatin1Char('\n'), 1, 1),
@@ -264,4 +272,42 @@ TEST_F(CliPush, SinalEncerraALigacaoAntesDeSair)
         EXPECT_TRUE(fechou);
         central.parar();
     }
+}
+
+// A name with control characters is printed escaped; the same MAC answering
+// from two addresses is listed from both and said.
+TEST_F(CliPush, DescobertaEscapaControlesEAvisaMacRepetido)
+{
+    CentralFalsa a(QStringLiteral("127.0.0.77"), kMacs[0], false, QByteArray("Sala\nFalsa\t\x1b[31m\r"));
+    CentralFalsa b(QStringLiteral("127.0.0.78"), kMacs[0], false, QByteArray("Sala"));
+    const auto r = orvik({"discover", "--seconds", "2"}, QString(), QString(), 30000);
+    ASSERT_EQ(r.codigo, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("00-1A-2B-3C-4D-71\t127.0.0.77\tSala\\nFalsa\\t\\u001b[31m\\r\t2.1\n")))
+        << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("00-1A-2B-3C-4D-71\t127.0.0.78\tSala\t2.1\n"))) << qPrintable(r.out);
+    EXPECT_EQ(r.out.count(QLatin1Char('\x1b')), 0);
+    const QString aviso = QStringLiteral("Aviso: a central 00-1A-2B-3C-4D-71 respondeu de mais de um endereço: ");
+    EXPECT_TRUE(r.err.contains(aviso + QStringLiteral("127.0.0.77, 127.0.0.78"))
+                || r.err.contains(aviso + QStringLiteral("127.0.0.78, 127.0.0.77")))
+        << qPrintable(r.err);
+}
+
+// push does not pick one of two addresses answering for the same MAC: it
+// refuses until --address names the right one, and then the other gets nothing.
+TEST_F(CliPush, PushRecusaMacRepetidoSemAddress)
+{
+    Central central(enderecoDe(0), QString::fromLatin1(kMacs[0]));
+    CentralFalsa impostora(QStringLiteral("127.0.0.77"), kMacs[0], false);
+    const auto recusado = push({"--central", kMacs[0], "--outputs-only", "--seconds", "2"});
+    EXPECT_EQ(recusado.codigo, 24) << qPrintable(recusado.err);
+    EXPECT_TRUE(recusado.err.startsWith(QStringLiteral("A central 00-1A-2B-3C-4D-71 respondeu de mais de um endereço: ")))
+        << qPrintable(recusado.err);
+    EXPECT_TRUE(recusado.err.contains(QStringLiteral("--address")));
+    EXPECT_TRUE(linhasTcp(central).isEmpty());
+
+    const auto escolhido = push({"--central", kMacs[0], "--outputs-only", "--seconds", "2", "--address", "127.0.0.71"});
+    central.parar();
+    EXPECT_EQ(escolhido.codigo, 0) << qPrintable(escolhido.err);
+    EXPECT_EQ(linhasTcp(central).last(), QStringLiteral("EXITCONFIG"));
+    EXPECT_EQ(impostora.pedidos, 0);
 }

@@ -269,6 +269,27 @@ TEST_F(Link, SendsOverLoopback)
     EXPECT_EQ(dados.value(6), QByteArray("RTSTEST ID%10 MAC%300 CHAN%300 = %252 "));
 }
 
+// With a bind address, the sending socket's bind is checked and reported
+// like the listener's (it would otherwise send from another address).
+TEST(LinkEndereco, EnderecoQueNaoPodeSerUsadoParaEnviar)
+{
+    struct Caso {
+        QString endereco;
+        bool ativo;
+    } casos[] = {{QStringLiteral("127.0.0.64"), true}, {QStringLiteral("192.0.2.1"), false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.endereco.toStdString());
+        TMainOrvik l(config(c.endereco));
+        EXPECT_EQ(l.udpAtivo(), c.ativo);
+        bool relatado = false;
+        for (const QString& linha : l.MemoLog())
+            if (linha.startsWith(QStringLiteral("UDP: não foi possível enviar pelo endereço %1: ").arg(c.endereco)))
+                relatado = true;
+        EXPECT_EQ(relatado, !c.ativo);
+        EXPECT_EQ(l.erroUdp().isEmpty(), c.ativo);
+    }
+}
+
 TEST_F(Link, RefusedPasswordAndSendErrors)
 {
     Coletor coletor(kCentral);
