@@ -278,11 +278,11 @@ TEST_F(CliPush, SinalEncerraALigacaoAntesDeSair)
 // from two addresses is listed from both and said.
 TEST_F(CliPush, DescobertaEscapaControlesEAvisaMacRepetido)
 {
-    CentralFalsa a(QStringLiteral("127.0.0.77"), kMacs[0], false, QByteArray("Sala\nFalsa\t\x1b[31m\r"));
+    CentralFalsa a(QStringLiteral("127.0.0.77"), kMacs[0], false, QByteArray("Sala\nFalsa\t\x1b[31m\rX"));
     CentralFalsa b(QStringLiteral("127.0.0.78"), kMacs[0], false, QByteArray("Sala"));
     const auto r = orvik({"discover", "--seconds", "2"}, QString(), QString(), 30000);
     ASSERT_EQ(r.codigo, 0) << qPrintable(r.err);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("00-1A-2B-3C-4D-71\t127.0.0.77\tSala\\nFalsa\\t\\u001b[31m\\r\t2.1\n")))
+    EXPECT_TRUE(r.out.contains(QStringLiteral("00-1A-2B-3C-4D-71\t127.0.0.77\tSala\\nFalsa\\t\\u001b[31m\\rX\t2.1\n")))
         << qPrintable(r.out);
     EXPECT_TRUE(r.out.contains(QStringLiteral("00-1A-2B-3C-4D-71\t127.0.0.78\tSala\t2.1\n"))) << qPrintable(r.out);
     EXPECT_EQ(r.out.count(QLatin1Char('\x1b')), 0);
