@@ -1,6 +1,7 @@
 #include "cli/OrvikCli.h"
 
 #include "cli/Argumentos.h"
+#include "cli/ComandosIR.h"
 #include "cli/Espera.h"
 #include "cli/TextoTerminal.h"
 #include "cli/ProjetoJson.h"
@@ -126,6 +127,11 @@ QString TOrvikCli::ajuda()
         "      o código IR.\n"
         "  orvik ir check CODIGO\n"
         "      Verifica um código IR como o envio faria.\n"
+        "  orvik ir decode CODIGO\n"
+        "      Mostra o protocolo, o endereço e o comando de um código IR.\n"
+        "  orvik ir import ARQUIVO_OU_PASTA... --output PASTA\n"
+        "      Converte arquivos de códigos IR (.ir, tabelas .tsv) no banco de códigos\n"
+        "      IR da PASTA (quatro arquivos .cds), somando ao que ela já tiver.\n"
         "  orvik --help\n"
         "\n"
         "Opções globais:\n"
@@ -327,6 +333,8 @@ int TOrvikCli::ir(QStringList args)
     if (args.isEmpty())
         return erro(ErroDeUso, QStringLiteral("Use \"orvik ir analyse\" ou \"orvik ir check CODIGO\"."));
     const QString sub = args.takeFirst();
+    if (const auto r = executarComandoIR(sub, args, out_, err_))
+        return *r;
     if (sub == QLatin1String("analyse") || sub == QLatin1String("analyze")) {
         const bool datagrama = tomarChave(args, QStringLiteral("--datagrama"));
         if (!args.isEmpty())
@@ -354,7 +362,7 @@ int TOrvikCli::ir(QStringList args)
         if (codigo.isEmpty())
             return erro(CodigoInvalido, QStringLiteral("A análise do sinal não deu um código IR."),
                         QStringLiteral("resultado da análise: %1").arg(resultado));
-        out_ << codigo << '\n';
+        out_ << codigo << '\n' << linhaProtocoloIR(codigo) << '\n';
         out_.flush();
         return Ok;
     }

@@ -15,6 +15,7 @@ public:
         Timeout,     // no answer within the time-out
         BadTable,    // malformed XML or a bad value in a table
         BadAnswer,   // an answer that is not what the operation returns
+        Cancelled,   // aborted by its caller (TCancelamento)
     };
 
     CloudError(Kind kind, QString mensagem, QString detalhe = {})

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 #include <qcoro/qcoronetworkreply.h>
 
 Q_LOGGING_CATEGORY(lcCloud, "orvik.cloud")
@@ -25,6 +27,9 @@ const QString kMsgTempo = QStringLiteral("O servidor não respondeu a tempo. Ten
 const QString kMsgResposta = QStringLiteral("O servidor enviou uma resposta inválida.");
 const QString kMsgAcesso = QStringLiteral("O servidor recusou o acesso: usuário ou senha não aceitos.");
 const QString kMsgCertificado = QStringLiteral("Não foi possível conectar ao servidor: o certificado do servidor não é válido.");
+const QString kMsgCancelada = QStringLiteral("A operação foi cancelada.");
+// Connections one network manager opens to a host over HTTP/1.1.
+constexpr int kConexoesPorGerente = 6;
 
 QUrl withPath(QUrl base, const QString& path)
 {
@@ -51,14 +56,57 @@ bool isSslError(QNetworkReply::NetworkError e)
 
 } // namespace
 
+void TCancelamento::cancelar()
+{
+    if (cancelado_)
+        return;
+    cancelado_ = true;
+    emit cancelou();
+}
+
 THTTPRIO::THTTPRIO(QUrl server, QObject* parent) : QObject(parent), server_(std::move(server))
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    // A redirect would carry the credentials elsewhere: treat it as an error.
-    nam_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    configurar(nam_);
 }
 
 THTTPRIO::~THTTPRIO() = default;
+
+void THTTPRIO::configurar(QNetworkAccessManager& nam) const
+{
+    // A redirect would carry the credentials elsewhere: treat it as an error.
+    nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+void THTTPRIO::setParalelismo(int n)
+{
+    paralelismo_ = std::max(1, n);
+    const size_t gerentes = size_t((paralelismo_ + kConexoesPorGerente - 1) / kConexoesPorGerente);
+    while (extras_.size() + 1 < gerentes) {
+        auto nam = std::make_unique<QNetworkAccessManager>();
+        configurar(*nam);
+        extras_.push_back(std::move(nam));
+    }
+    // Managers beyond the need stay (their replies may still run); they are
+    // simply no longer chosen.
+}
+
+QNetworkAccessManager& THTTPRIO::gerente()
+{
+    const size_t gerentes =
+        std::min(extras_.size() + 1, size_t((paralelismo_ + kConexoesPorGerente - 1) / kConexoesPorGerente));
+    QNetworkAccessManager* melhor = &nam_;
+    int menor = nam_.findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).size();
+    for (size_t i = 1; i < gerentes && menor > 0; ++i) {
+        QNetworkAccessManager* g = extras_[i - 1].get();
+        const int n = int(g->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).size());
+        if (n < menor) {
+            menor = n;
+            melhor = g;
+        }
+    }
+    return *melhor;
+}
 
 void THTTPRIO::setServer(const QUrl& server)
 {
@@ -116,21 +164,32 @@ namespace {
 
 // Waits for the reply or the time-out (real time: a network limit, not a
 // program pause), then maps every failure to a CloudError.
-QCoro::Task<QByteArray> finish(QNetworkReply* reply, std::chrono::milliseconds timeout, const QString& what)
+QCoro::Task<QByteArray> finish(QNetworkReply* reply, std::chrono::milliseconds timeout, QString what,
+                               QPointer<TCancelamento> cancel)
 {
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> guard(reply, [](QNetworkReply* r) { r->deleteLater(); });
     bool timedOut = false;
+    bool cancelled = false;
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, reply, [reply, &timedOut] {
         timedOut = true;
         reply->abort();
     });
+    QMetaObject::Connection onCancel;
+    if (cancel)
+        onCancel = QObject::connect(cancel.data(), &TCancelamento::cancelou, reply, [reply, &cancelled] {
+            cancelled = true;
+            reply->abort();
+        });
     timer.start(timeout);
     if (!reply->isFinished())
         co_await reply;
     timer.stop();
+    QObject::disconnect(onCancel);
 
+    if (cancelled)
+        throw CloudError(CloudError::Kind::Cancelled, kMsgCancelada, QStringLiteral("%1: cancelled").arg(what));
     if (timedOut)
         throw CloudError(CloudError::Kind::Timeout, kMsgTempo,
                          QStringLiteral("%1: no answer within %2 ms").arg(what).arg(timeout.count()));
@@ -161,28 +220,33 @@ QCoro::Task<QByteArray> finish(QNetworkReply* reply, std::chrono::milliseconds t
 
 } // namespace
 
-QCoro::Task<QByteArray> THTTPRIO::get(const QUrl& url)
+QCoro::Task<QByteArray> THTTPRIO::get(QUrl url)
 {
     QNetworkRequest req(url);
     prepare(req);
     QNetworkReply* reply = nam_.get(req);
-    co_return co_await finish(reply, timeout_, QStringLiteral("GET %1").arg(url.toString(QUrl::RemoveUserInfo)));
+    const QString what = QStringLiteral("GET %1").arg(url.toString(QUrl::RemoveUserInfo));
+    auto fim = finish(reply, timeout_, what, {});
+    co_return co_await fim;
 }
 
-QCoro::Task<QByteArray> THTTPRIO::post(const QUrl& url, const QByteArray& body, const QByteArray& action)
+QCoro::Task<QByteArray> THTTPRIO::post(QUrl url, QByteArray body, QByteArray action, QPointer<TCancelamento> cancel)
 {
     QNetworkRequest req(url);
     prepare(req);
     req.setHeader(QNetworkRequest::ContentTypeHeader, Soap::contentType());
     req.setRawHeader("SOAPAction", action);
-    QNetworkReply* reply = nam_.post(req, body);
-    co_return co_await finish(reply, timeout_, QStringLiteral("POST %1").arg(url.toString(QUrl::RemoveUserInfo)));
+    QNetworkReply* reply = gerente().post(req, body);
+    const QString what = QStringLiteral("POST %1").arg(url.toString(QUrl::RemoveUserInfo));
+    auto fim = finish(reply, timeout_, what, cancel);
+    co_return co_await fim;
 }
 
 QCoro::Task<> THTTPRIO::learnEndpoint()
 {
     const QUrl wsdl = wsdlUrl();
-    const QByteArray text = co_await get(wsdl);
+    auto pedido = get(wsdl);
+    const QByteArray text = co_await pedido;
     QUrl ep;
     try {
         ep = Soap::lerEnderecoWsdl(text);
@@ -204,7 +268,7 @@ QCoro::Task<> THTTPRIO::learnEndpoint()
     endpoint_ = ep;
 }
 
-QCoro::Task<QVariant> THTTPRIO::call(const QString& operation, QVariantList args)
+QCoro::Task<QVariant> THTTPRIO::call(QString operation, QVariantList args, QPointer<TCancelamento> cancel)
 {
     const TOperacao* op = Operacoes::porNome(operation);
     if (!op)
@@ -217,12 +281,17 @@ QCoro::Task<QVariant> THTTPRIO::call(const QString& operation, QVariantList args
         throw CloudError(CloudError::Kind::BadAnswer, kMsgResposta,
                          QStringLiteral("%1: bad arguments: %2").arg(operation, e.mensagem));
     }
-    if (endpoint_.isEmpty())
-        co_await learnEndpoint();
+    if (endpoint_.isEmpty()) {
+        auto aprender = learnEndpoint();
+        co_await aprender;
+    }
+    if (cancel && cancel->cancelado())
+        throw CloudError(CloudError::Kind::Cancelled, kMsgCancelada, QStringLiteral("%1: cancelled").arg(operation));
     ++calls_;
     if (observer_)
         observer_(operation, args);
-    const QByteArray answer = co_await post(endpoint_, body, Soap::soapActionHeader(operation));
+    auto envio = post(endpoint_, body, Soap::soapActionHeader(operation), cancel);
+    const QByteArray answer = co_await envio;
     try {
         co_return Soap::lerResposta(*op, answer);
     } catch (const TSoapError& e) {
@@ -237,7 +306,15 @@ QCoro::Task<QVariant> THTTPRIO::call(const QString& operation, QVariantList args
 
 QCoro::Task<int> THTTPRIO::callInt(const QString& operation, QVariantList args)
 {
-    const QVariant v = co_await call(operation, std::move(args));
+    // Copied before the first suspension: the caller's string may not outlive it.
+    auto chamada = callInt(QString(operation), std::move(args), QPointer<TCancelamento>());
+    co_return co_await chamada;
+}
+
+QCoro::Task<int> THTTPRIO::callInt(QString operation, QVariantList args, QPointer<TCancelamento> cancel)
+{
+    auto chamada = call(operation, std::move(args), cancel);
+    const QVariant v = co_await chamada;
     bool ok = false;
     const int n = v.toInt(&ok);
     if (!ok)
@@ -246,8 +323,9 @@ QCoro::Task<int> THTTPRIO::callInt(const QString& operation, QVariantList args)
     co_return n;
 }
 
-QCoro::Task<QString> THTTPRIO::callString(const QString& operation, QVariantList args)
+QCoro::Task<QString> THTTPRIO::callString(QString operation, QVariantList args, QPointer<TCancelamento> cancel)
 {
-    const QVariant v = co_await call(operation, std::move(args));
+    auto chamada = call(operation, std::move(args), cancel);
+    const QVariant v = co_await chamada;
     co_return v.toString();
 }

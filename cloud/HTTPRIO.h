@@ -6,6 +6,7 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
@@ -15,8 +16,26 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSslConfiguration;
+class QNetworkReply;
+
+// Lets a caller abort the calls it gave this token: cancelar() aborts those
+// still running, and a call given it afterwards fails at once, sending nothing.
+class TCancelamento : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    void cancelar();
+    bool cancelado() const { return cancelado_; }
+
+signals:
+    void cancelou();
+
+private:
+    bool cancelado_ = false;
+};
 
 class THTTPRIO : public QObject, public TRio {
     Q_OBJECT
@@ -52,10 +71,20 @@ public:
     const TLoginState& loginState() const override;
 
     // One operation by name, arguments in its order; answers the return value
-    // (int, string, ...) as a QVariant. Throws CloudError.
-    QCoro::Task<QVariant> call(const QString& operation, QVariantList args);
+    // (int, string, ...) as a QVariant. Throws CloudError (Cancelled once
+    // cancel, when given, has been cancelled).
+    QCoro::Task<QVariant> call(QString operation, QVariantList args, QPointer<TCancelamento> cancel = {});
     QCoro::Task<int> callInt(const QString& operation, QVariantList args) override;
-    QCoro::Task<QString> callString(const QString& operation, QVariantList args);
+    QCoro::Task<int> callInt(QString operation, QVariantList args, QPointer<TCancelamento> cancel);
+    QCoro::Task<QString> callString(QString operation, QVariantList args, QPointer<TCancelamento> cancel = {});
+
+    // Calls that may be on the wire at once. Over HTTP/1.1 one network manager
+    // opens at most 6 connections to a host, so the client keeps
+    // ceil(n / 6) managers and gives each call the least busy one; over
+    // HTTP/2 (HTTPS where the service speaks it) one connection carries them all.
+    // Callers bound their own calls (TCarregamento, TSalvamentos).
+    void setParalelismo(int n);
+    int paralelismo() const { return paralelismo_; }
 
     // Number of operation calls made (the WSDL fetch not counted).
     int callCount() const { return calls_; }
@@ -66,9 +95,12 @@ public:
     QNetworkAccessManager& network() { return nam_; }
 
 private:
-    QCoro::Task<QByteArray> post(const QUrl& url, const QByteArray& body, const QByteArray& action);
-    QCoro::Task<QByteArray> get(const QUrl& url);
+    QCoro::Task<QByteArray> post(QUrl url, QByteArray body, QByteArray action, QPointer<TCancelamento> cancel);
+    QCoro::Task<QByteArray> get(QUrl url);
     void prepare(class QNetworkRequest& req) const;
+    // The manager for the next request (the least busy of the pool).
+    QNetworkAccessManager& gerente();
+    void configurar(QNetworkAccessManager& nam) const;
 
     QUrl server_;
     QUrl endpoint_;
@@ -78,6 +110,8 @@ private:
     const TLoginState* login_ = nullptr;
     TLoginState noLogin_;
     QNetworkAccessManager nam_;
+    std::vector<std::unique_ptr<QNetworkAccessManager>> extras_; // nam_ and these form the pool
+    int paralelismo_ = 6;
     int calls_ = 0;
     CallObserver observer_;
 };

@@ -3,6 +3,10 @@
 #include "cloud/webservice.h"
 #include "model/Configuracao.h"
 
+#include <algorithm>
+#include <exception>
+#include <type_traits>
+
 const QString TSessao::msgLoginInvalido = QStringLiteral("Usuário ou Senha Inválido");
 const QString TSessao::msgNomeVazio = QStringLiteral("O nome do usuário não pode ser núlo");
 const QString TSessao::msgSenhaVazia = QStringLiteral("A senha do usuário não pode ser nula");
@@ -14,6 +18,41 @@ const QString TSessao::msgUsuarioRecusado =
 namespace {
 const QString kTextoCarga = QStringLiteral("Comunicando com o servidor. Aguarde.");
 const QString kTextoSalva = QStringLiteral("Salvando no servidor. Aguarde.");
+
+// One table request: its rows are read into a staged table (parent set),
+// then moved into (*pai).*campo, cleared first when limpar. conferir checks
+// the rows read (its error ends the loading after they are applied); depois
+// runs once a table read to its end has been applied.
+template <class Table, class Parent, class Import>
+TCarregamento::Pedido tabela(QString operacao, QVariantList args, std::shared_ptr<Parent> pai, Table Parent::*campo,
+                             Import importar, bool limpar,
+                             std::type_identity_t<std::function<void(const Table&)>> conferir = {},
+                             std::function<void()> depois = {},
+                             std::type_identity_t<std::function<std::vector<TCarregamento::Pedido>(const Table&)>> seguintes = {})
+{
+    auto lidos = std::make_shared<Table>();
+    TCarregamento::Pedido p;
+    p.operacao = std::move(operacao);
+    p.args = std::move(args);
+    p.ler = [lidos, pai, importar, conferir](const QString& xml) {
+        TXMLDocument doc;
+        importar(*lidos, pai, doc, xml);
+        if (conferir)
+            conferir(*lidos);
+    };
+    p.aplicar = [lidos, pai, campo, limpar, depois](bool completo) {
+        Table& t = (*pai).*campo;
+        if (limpar)
+            t.clear();
+        t.append(*lidos);
+        if (completo && depois)
+            depois();
+    };
+    if (seguintes)
+        p.seguintes = [lidos, seguintes] { return seguintes(*lidos); };
+    return p;
+}
+
 } // namespace
 
 // Marks a service call for the window: started on the outermost entry,
@@ -45,6 +84,7 @@ TSessao::TSessao(QObject* parent) : QObject(parent)
     rio_ = std::make_unique<THTTPRIO>(cfg.server);
     rio_->setCaFile(cfg.caFile);
     rio_->setLoginState(&login);
+    setMaxEmVoo(kMaxEmVooPadrao);
 }
 
 TSessao::~TSessao() = default;
@@ -87,25 +127,50 @@ QCoro::Task<bool> TSessao::send_login(QString nome, QString senha)
     r.resetEndpoint(); // the WSDL is read once per login
     orvikvelantraPortType port(&r);
 
-    login.Id_Usuario = co_await port.get_usuario_id(login.Nome_Usuario, login.Senha_Usuario);
+    // Alone: nothing else is asked before the password is known to be right.
+    auto pedidoId = port.get_usuario_id(login.Nome_Usuario, login.Senha_Usuario);
+    login.Id_Usuario = co_await pedidoId;
     if (login.Id_Usuario == 0)
         co_return false;
+    const int idUsuario = login.Id_Usuario;
 
-    getXmlUsuarios(db->lusuarios, db, XMLDocument1, co_await port.get_tabela_usuarios(0));
-    const int iu = db->lusuarios.getIndexById(login.Id_Usuario);
-    if (iu < 0)
-        throw CloudError(CloudError::Kind::BadTable,
-                         QStringLiteral("O servidor não enviou os dados do usuário."),
-                         QStringLiteral("user %1 missing from the users table").arg(login.Id_Usuario));
-    auto usuario = db->lusuarios.at(iu);
-    sel.current_usuario = usuario;
+    // The project's top level, applied in this order.
+    std::vector<TCarregamento::Pedido> raizes;
+    raizes.push_back(tabela(
+        QStringLiteral("get_tabela_usuarios"), {0}, db, &TBancoDados::lusuarios, getXmlUsuarios, false,
+        [idUsuario](const TabelaUsuarios& lidos) {
+            if (lidos.getIndexById(idUsuario) < 0)
+                throw CloudError(CloudError::Kind::BadTable, QStringLiteral("O servidor não enviou os dados do usuário."),
+                                 QStringLiteral("user %1 missing from the users table").arg(idUsuario));
+        },
+        [this, db, idUsuario] { sel.current_usuario = db->lusuarios.value(db->lusuarios.getIndexById(idUsuario)); }));
+    raizes.push_back(tabela(QStringLiteral("get_user_central_local"), {login.Nome_Usuario, login.Senha_Usuario}, db,
+                            &TBancoDados::lusercentrallocals, getXmlUserCentralLocal, false));
+    raizes.push_back(tabela(QStringLiteral("get_tabela_icones"), {0}, db, &TBancoDados::licones, getXmlIcones, false, {},
+                            [this, db] { montarListasDeImagens(*db); }));
+    raizes.push_back(tabela(QStringLiteral("get_tabela_gerador"), {0}, db, &TBancoDados::lgeradores, getXmlGerador, false,
+                            {}, [this, db] { sel.current_listaicones = &db->licones; }));
+    raizes.push_back(tabela(QStringLiteral("get_tabela_centrais"), {idUsuario, login.Nome_Usuario, login.Senha_Usuario},
+                            db, &TBancoDados::lcentrais, getXmlCentral, false, {}, [this, db] {
+                                auto usuario = sel.current_usuario;
+                                for (const auto& link : db->lusercentrallocals) {
+                                    usuario->user_central_local_ref.append(link);
+                                    for (const auto& c : db->lcentrais)
+                                        if (c->id == link->central_id) {
+                                            c->user_central_local_ref.append(link);
+                                            link->usuario_ref = usuario;
+                                        }
+                                }
+                            }));
+    auto carga = carregar(std::move(raizes));
+    co_await carga;
+    co_return true;
+}
 
-    getXmlUserCentralLocal(db->lusercentrallocals, db, XMLDocument1,
-                           co_await port.get_user_central_local(login.Nome_Usuario, login.Senha_Usuario));
-
-    getXmlIcones(db->licones, db, XMLDocument1, co_await port.get_tabela_icones(0));
-    for (int i = 0; i < db->licones.Count(); ++i) {
-        const auto& icone = db->licones.at(i);
+void TSessao::montarListasDeImagens(const TBancoDados& db)
+{
+    for (int i = 0; i < db.licones.Count(); ++i) {
+        const auto& icone = db.licones.at(i);
         auto item = [&] {
             auto it = std::make_shared<TImageItem>();
             it->ID = icone->id;
@@ -120,87 +185,114 @@ QCoro::Task<bool> TSessao::send_login(QString nome, QString senha)
         if (icone->cortina == 1)
             imageListCortina.append(item());
     }
-
-    getXmlGerador(db->lgeradores, db, XMLDocument1, co_await port.get_tabela_gerador(0));
-    sel.current_listaicones = &db->licones;
-
-    getXmlCentral(db->lcentrais, db, XMLDocument1,
-                  co_await port.get_tabela_centrais(login.Id_Usuario, login.Nome_Usuario, login.Senha_Usuario));
-
-    for (const auto& link : db->lusercentrallocals) {
-        usuario->user_central_local_ref.append(link);
-        for (const auto& c : db->lcentrais)
-            if (c->id == link->central_id) {
-                c->user_central_local_ref.append(link);
-                link->usuario_ref = usuario;
-            }
-    }
-    co_return true;
 }
 
 namespace {
 
-// Ask first, then clear, then import: a failed answer keeps the old rows.
-template <class Table, class Parent, class Import>
-QCoro::Task<> carregar(QCoro::Task<QString> pedido, Table& tabela, const std::shared_ptr<Parent>& pai,
-                       TXMLDocument& doc, Import importar)
+using Pedidos = std::vector<TCarregamento::Pedido>;
+
+// The requests of one link's central, in the sequential order: devices and
+// their loads (and measurement channels), scenes and their steps, IR
+// blasters, their channels and buttons, keypads with keys and passwords.
+// The short loading asks devices, loads and the IR tables only.
+Pedidos pedidosDaCentral(int ucl_id, const std::shared_ptr<Tcentral>& central, bool completo)
 {
-    const QString xml = co_await std::move(pedido);
-    tabela.clear();
-    importar(tabela, pai, doc, xml);
+    Pedidos r;
+    r.push_back(tabela(QStringLiteral("get_tabela_dispositivos"), {ucl_id}, central, &Tcentral::ldispositivos,
+                       getXmlDispositivos, true, {}, {}, [completo](const TabelaDispositivos& lidos) {
+                           Pedidos f;
+                           for (const auto& d : lidos) {
+                               f.push_back(tabela(QStringLiteral("get_tabela_cargas"), {d->id}, d, &Tdispositivos::lcargas,
+                                                  getXmlCargas, true));
+                               if (completo)
+                                   f.push_back(tabela(QStringLiteral("get_tabela_cargas_monitoramento"), {d->id}, d,
+                                                      &Tdispositivos::lcargasMonitoramento, getXmlCargasMonitoramento,
+                                                      true));
+                           }
+                           return f;
+                       }));
+    if (completo)
+        r.push_back(tabela(QStringLiteral("get_tabela_cenas_agendamento"), {ucl_id}, central, &Tcentral::lcenas,
+                           getXmlCenas, true, {}, {}, [](const TabelaCenas& lidos) {
+                               Pedidos f;
+                               for (const auto& s : lidos)
+                                   f.push_back(tabela(QStringLiteral("get_tabela_cenas_cargas_blocos"), {s->id}, s,
+                                                      &Tcenas::lcenascargasblocos, getXmlCenasCargasBlocos, true));
+                               return f;
+                           }));
+    r.push_back(tabela(QStringLiteral("get_tabela_iavs"), {ucl_id}, central, &Tcentral::liavs, getXmlIAVs, true, {}, {},
+                       [](const TabelaIAVs& lidos) {
+                           Pedidos f;
+                           for (const auto& v : lidos)
+                               f.push_back(tabela(QStringLiteral("get_tabela_iavs_canais"), {v->id}, v,
+                                                  &Tiavs::liavscanais, getXmlIAVsCanais, true, {}, {},
+                                                  [](const TabelaIAVsCanais& canais) {
+                                                      Pedidos g;
+                                                      for (const auto& c : canais)
+                                                          g.push_back(tabela(QStringLiteral("get_tabela_iavs_irs"),
+                                                                             {c->id}, c, &Tiavscanais::liavsirs,
+                                                                             getXmlIAVsIRs, true));
+                                                      return g;
+                                                  }));
+                           return f;
+                       }));
+    if (completo)
+        r.push_back(tabela(QStringLiteral("get_tabela_keypads"), {ucl_id}, central, &Tcentral::lkeypads, getXmlKeypads,
+                           true, {}, {}, [](const TabelaKeypads& lidos) {
+                               Pedidos f;
+                               for (const auto& k : lidos) {
+                                   f.push_back(tabela(QStringLiteral("get_tabela_keypads_keys"), {k->id}, k,
+                                                      &Tkeypad::lkeypadkeys, getXmlKeypadKeys, true));
+                                   if (k->tipo == 12)
+                                       f.push_back(tabela(QStringLiteral("get_tabela_iat_senhas"), {k->id}, k,
+                                                          &Tkeypad::lsenhakeys, getXmlKeypadSenhas, true));
+                               }
+                               return f;
+                           }));
+    return r;
 }
 
 } // namespace
 
+void TSessao::setMaxEmVoo(int n)
+{
+    maxEmVoo_ = std::max(1, n);
+    rio_->setParalelismo(maxEmVoo_);
+}
+
+QCoro::Task<> TSessao::carregar(std::vector<TCarregamento::Pedido> raizes)
+{
+    TCarregamento carga(rio(), maxEmVoo_);
+    std::exception_ptr erro;
+    try {
+        auto execucao = carga.executar(std::move(raizes));
+        co_await execucao;
+    } catch (...) {
+        erro = std::current_exception();
+    }
+    // The shared document ends as after importing the tables one by one.
+    if (const auto xml = carga.ultimoXml()) {
+        try {
+            XMLDocument1.LoadFromXML(*xml);
+        } catch (const CloudError&) {
+        }
+    }
+    if (erro)
+        std::rethrow_exception(erro);
+}
+
 QCoro::Task<> TSessao::makeCentralLogin(int ucl_id, std::shared_ptr<Tcentral> central)
 {
     Busy busy(*this, kTextoCarga);
-    orvikvelantraPortType port(&rio());
-    TXMLDocument& doc = XMLDocument1;
-
-    co_await carregar(port.get_tabela_dispositivos(ucl_id), central->ldispositivos, central, doc, getXmlDispositivos);
-    for (auto d : TabelaDispositivos(central->ldispositivos))
-        co_await carregar(port.get_tabela_cargas(d->id), d->lcargas, d, doc, getXmlCargas);
-
-    co_await carregar(port.get_tabela_iavs(ucl_id), central->liavs, central, doc, getXmlIAVs);
-    for (auto v : TabelaIAVs(central->liavs)) {
-        co_await carregar(port.get_tabela_iavs_canais(v->id), v->liavscanais, v, doc, getXmlIAVsCanais);
-        for (auto c : TabelaIAVsCanais(v->liavscanais))
-            co_await carregar(port.get_tabela_iavs_irs(c->id), c->liavsirs, c, doc, getXmlIAVsIRs);
-    }
+    auto carga = carregar(pedidosDaCentral(ucl_id, central, false));
+    co_await carga;
 }
 
 QCoro::Task<> TSessao::makeCentral(int ucl_id, std::shared_ptr<Tcentral> central)
 {
     Busy busy(*this, kTextoCarga);
-    orvikvelantraPortType port(&rio());
-    TXMLDocument& doc = XMLDocument1;
-
-    co_await carregar(port.get_tabela_dispositivos(ucl_id), central->ldispositivos, central, doc, getXmlDispositivos);
-    for (auto d : TabelaDispositivos(central->ldispositivos)) {
-        co_await carregar(port.get_tabela_cargas(d->id), d->lcargas, d, doc, getXmlCargas);
-        co_await carregar(port.get_tabela_cargas_monitoramento(d->id), d->lcargasMonitoramento, d, doc,
-                          getXmlCargasMonitoramento);
-    }
-
-    co_await carregar(port.get_tabela_cenas_agendamento(ucl_id), central->lcenas, central, doc, getXmlCenas);
-    for (auto s : TabelaCenas(central->lcenas))
-        co_await carregar(port.get_tabela_cenas_cargas_blocos(s->id), s->lcenascargasblocos, s, doc,
-                          getXmlCenasCargasBlocos);
-
-    co_await carregar(port.get_tabela_iavs(ucl_id), central->liavs, central, doc, getXmlIAVs);
-    for (auto v : TabelaIAVs(central->liavs)) {
-        co_await carregar(port.get_tabela_iavs_canais(v->id), v->liavscanais, v, doc, getXmlIAVsCanais);
-        for (auto c : TabelaIAVsCanais(v->liavscanais))
-            co_await carregar(port.get_tabela_iavs_irs(c->id), c->liavsirs, c, doc, getXmlIAVsIRs);
-    }
-
-    co_await carregar(port.get_tabela_keypads(ucl_id), central->lkeypads, central, doc, getXmlKeypads);
-    for (auto k : TabelaKeypads(central->lkeypads)) {
-        co_await carregar(port.get_tabela_keypads_keys(k->id), k->lkeypadkeys, k, doc, getXmlKeypadKeys);
-        if (k->tipo == 12)
-            co_await carregar(port.get_tabela_iat_senhas(k->id), k->lsenhakeys, k, doc, getXmlKeypadSenhas);
-    }
+    auto carga = carregar(pedidosDaCentral(ucl_id, central, true));
+    co_await carga;
 }
 
 QList<std::shared_ptr<Tusercentrallocal>> TSessao::linksDaCentral(const Tcentral& c) const
@@ -215,12 +307,13 @@ QList<std::shared_ptr<Tusercentrallocal>> TSessao::linksDaCentral(const Tcentral
 QCoro::Task<> TSessao::carregarCentral(std::shared_ptr<Tcentral> c, bool completo)
 {
     Busy busy(*this, kTextoCarga);
-    for (const auto& link : linksDaCentral(*c)) {
-        if (completo)
-            co_await makeCentral(link->id, c);
-        else
-            co_await makeCentralLogin(link->id, c);
-    }
+    // Link after link, as one tree: a later link's tables replace an earlier one's.
+    Pedidos raizes;
+    for (const auto& link : linksDaCentral(*c))
+        for (auto& p : pedidosDaCentral(link->id, c, completo))
+            raizes.push_back(std::move(p));
+    auto carga = carregar(std::move(raizes));
+    co_await carga;
 }
 
 bool TSessao::isEmpty(const QString& s)
@@ -247,7 +340,8 @@ QString TSessao::validarCadastro(const Tusuario& u, const QString& confirmacao)
 QCoro::Task<int> TSessao::cadastrarUsuario(std::shared_ptr<Tusuario> u)
 {
     Busy busy(*this, kTextoSalva);
-    co_await u->sync(rio());
+    auto salvar = u->sync(rio());
+    co_await salvar;
     co_return u->id > 0 ? u->id : 0;
 }
 

@@ -3,6 +3,7 @@
 // operations that need no widget.
 #pragma once
 
+#include "cloud/Carregamento.h"
 #include "cloud/CloudError.h"
 #include "cloud/HTTPRIO.h"
 #include "cloud/ProcessamentoDoXML.h"
@@ -16,6 +17,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <vector>
 
 class TSessao : public QObject {
     Q_OBJECT
@@ -72,6 +74,11 @@ public:
     // Wait-box text of the running call: "Comunicando com o servidor. Aguarde."
     // for loads, "Salvando no servidor. Aguarde." for saves.
     QString textoAguarde() const { return texto_; }
+    // Requests of a loading on the wire at once (1: one after the other, the
+    // sequential order itself). Also sizes the client's connections.
+    void setMaxEmVoo(int n);
+    int maxEmVoo() const { return maxEmVoo_; }
+    static constexpr int kMaxEmVooPadrao = 64;
 
 signals:
     void limparWizard();        // step 2 of send_login, before the new database
@@ -80,7 +87,12 @@ signals:
 
 private:
     class Busy;
+    // Runs one loading tree; the shared document ends as the sequential import leaves it.
+    QCoro::Task<> carregar(std::vector<TCarregamento::Pedido> raizes);
+    void montarListasDeImagens(const TBancoDados& db);
+
     std::unique_ptr<THTTPRIO> rio_;
+    int maxEmVoo_ = 1;
     int busy_ = 0;
     QString texto_;
 };

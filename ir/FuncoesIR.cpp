@@ -2,7 +2,15 @@
 
 #include "ir/analysis/uniIR.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcAnaliseIR, "orvik.ir")
 
 namespace {
 
@@ -192,11 +200,31 @@ QString TextoIRDoBuffer(const uint8_t* buffer, int bufferBytes, int count) {
     return texto;
 }
 
+QString arquivoTraceIR() {
+    const QString definido = qEnvironmentVariable("ORVIK_IR_TRACE");
+    if (!definido.isEmpty())
+        return definido;
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return QDir(pasta.isEmpty() ? QDir::tempPath() : pasta).filePath(QStringLiteral("orvik/debug.txt"));
+}
+
 int32_t UniVelcIr(const QByteArray& signal, QByteArray& out, int32_t& length, int /*TipoAVIR*/) {
+    // The library writes its trace where ORVIK_IR_TRACE points, never into
+    // the folder the program was started from; a direct uniIR call keeps
+    // its own behaviour.
+    const bool definido = !qEnvironmentVariableIsEmpty("ORVIK_IR_TRACE");
+    if (!definido) {
+        const QString arquivo = arquivoTraceIR();
+        QDir().mkpath(QFileInfo(arquivo).absolutePath());
+        qputenv("ORVIK_IR_TRACE", QFile::encodeName(arquivo));
+    }
     QByteArray sinal = signal.left(UNIIR_MAX_SIGNAL_BYTES);
     out = QByteArray(UNIIR_OUT_BYTES, '\0');
     length = static_cast<int32_t>(sinal.size());
-    return uniIR(reinterpret_cast<uint8_t*>(sinal.data()), reinterpret_cast<uint8_t*>(out.data()), &length);
+    const int32_t r = uniIR(reinterpret_cast<uint8_t*>(sinal.data()), reinterpret_cast<uint8_t*>(out.data()), &length);
+    if (!definido)
+        qunsetenv("ORVIK_IR_TRACE");
+    return r;
 }
 
 QString GetIRfromSignal(const QByteArray& datagrama, int32_t* resultado) {
@@ -205,8 +233,13 @@ QString GetIRfromSignal(const QByteArray& datagrama, int32_t* resultado) {
     const int32_t r = UniVelcIr(datagrama.mid(4), saida, palavras);
     if (resultado)
         *resultado = r;
-    if (r < 0)
+    if (r < 0) {
+        qCWarning(lcAnaliseIR).noquote()
+            << QStringLiteral("a análise do sinal IR não deu um código: resultado %1 (%2 bytes de sinal)")
+                   .arg(r)
+                   .arg(datagrama.size() - 4);
         return QString();
+    }
     const int maxPalavras = UNIIR_OUT_BYTES / 2;
     return TextoIRDoBuffer(reinterpret_cast<const uint8_t*>(saida.constData()), static_cast<int>(saida.size()),
                            std::min<int>(palavras, maxPalavras));

@@ -73,12 +73,16 @@ QList<QByteArray> GeraFramesIR(const QString& codigo);
 // as four-digit hex separated by one blank; "" when count <= 0.
 QString TextoIRDoBuffer(const uint8_t* buffer, int bufferBytes, int count);
 
-// The analysis call of the link: signal bytes (without the datagram header),
+// Where the analysis writes its trace: ORVIK_IR_TRACE when set, else
+// "debug.txt" in the user's cache folder ($XDG_CACHE_HOME/orvik).
+QString arquivoTraceIR();
+
+// The analysis call of the link (its trace goes to arquivoTraceIR()): signal bytes (without the datagram header),
 // out resized to UNIIR_OUT_BYTES, length = word count on success. Returns the
 // analysis result (negative = failed). TipoAVIR is not used.
 int32_t UniVelcIr(const QByteArray& signal, QByteArray& out, int32_t& length, int TipoAVIR = 1);
 // Learned-signal datagram (6F 00 C7 00 + raw signal, at most 32768 signal
 // bytes taken) to code text; "" when the analysis fails. resultado, when
-// given, receives the analysis result. (A member of the same name in a class
+// given, receives the analysis result; a failure is logged with it. (A member of the same name in a class
 // reaches this one as ::GetIRfromSignal.)
 QString GetIRfromSignal(const QByteArray& datagrama, int32_t* resultado = nullptr);

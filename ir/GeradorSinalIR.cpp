@@ -1,5 +1,7 @@
 #include "ir/GeradorSinalIR.h"
 
+#include "ir/ProtocolosIR.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -93,6 +95,33 @@ QByteArray bytesDeDuracoes(const std::vector<uint16_t>& d) {
 
 QByteArray sinalNEC(uint8_t endereco, uint8_t comando, const TOpcoesSinalNEC& op) {
     return bytesDeDuracoes(duracoesNEC(endereco, comando, op));
+}
+
+std::vector<uint16_t> duracoesDeCodigo(const QString& codigo, const TOpcoesSinal& op) {
+    const auto s = sinalDeCodigoIR(codigo);
+    std::vector<uint16_t> d;
+    if (!s)
+        return d;
+    // A tick at the 0x006D carrier: 0.3043 carrier periods.
+    const double usPorTick = kPeriodosPorTick * 109 * 0.241246;
+    Variacao var(op.semente);
+    auto poe = [&](double us) {
+        const double t = us / usPorTick;
+        d.push_back(limita(t < 2000 ? std::lround(t) + std::lround(op.jitter * var.proxima()) : t));
+    };
+    auto parte = [&](const std::vector<std::pair<double, double>>& p) {
+        for (const auto& [m, e] : p) {
+            poe(m);
+            poe(e);
+        }
+    };
+    parte(s->unica);
+    const size_t rep = 2 * s->repeticao.size();
+    for (bool primeira = true; rep > 0 && (primeira || d.size() + rep <= size_t(op.maxDuracoes)); primeira = false)
+        parte(s->repeticao);
+    if (d.size() > size_t(op.maxDuracoes))
+        d.resize(size_t(op.maxDuracoes));
+    return d;
 }
 
 QByteArray datagramaSinalIR(const QByteArray& sinal) {

@@ -34,6 +34,16 @@ QByteArray sinalNEC(uint8_t endereco, uint8_t comando, const TOpcoesSinalNEC& op
 // Learned-signal datagram: 6F 00 C7 00 followed by the signal bytes.
 QByteArray datagramaSinalIR(const QByteArray& sinal);
 
+struct TOpcoesSinal {
+    int jitter = 2;           // largest deviation of durations under 2000 ticks (the blaster's sampling)
+    uint32_t semente = 1;     // of the deterministic jitter; 0 = no jitter
+    int maxDuracoes = 198;    // what one learned-signal datagram carries (396 bytes)
+};
+// What a blaster reports for a code text held for a moment: the part sent
+// once, then the repeated part as often as fits in maxDuracoes (at least
+// once), in ticks. Empty for a text that is not a valid plain code.
+std::vector<uint16_t> duracoesDeCodigo(const QString& codigo, const TOpcoesSinal& op = {});
+
 // The ideal code text the analysis gives for a clean NEC frame with three or
 // more repeat codes (76 words) or for the 72-word form.
 QString codigoNECIdeal(uint8_t endereco, uint8_t endereco2, uint8_t comando, uint8_t verificacao,

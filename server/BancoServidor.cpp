@@ -1,13 +1,32 @@
 #include "server/BancoServidor.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <QThread>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QUuid>
 
 using Tabelas::q;
+
+namespace {
+
+// Runs an INSERT ... RETURNING to its end once its row is read: SQLite commits
+// the statement's transaction there, in the step, where it also checkpoints
+// the WAL; left to the statement's finalisation the commit would come later
+// and the WAL would never be checkpointed (it would grow with every save).
+void acabar(QSqlQuery& query)
+{
+    while (query.next()) {
+    }
+}
+
+} // namespace
 
 struct TBancoServidor::Args {
     const TOperacao* op;
@@ -23,8 +42,29 @@ struct TBancoServidor::Args {
     int pos(int k) const { return v->at(k).toInt(); }
 };
 
+namespace {
+
+// Serialises schema creation and migration between instances (PostgreSQL).
+constexpr qint64 kTravaEsquema = 0x6f72766b; // "orvk"
+
+bool violouUnicidade(const QSqlError& e)
+{
+    const QString c = e.nativeErrorCode();
+    return c == QLatin1String("23505") || c == QLatin1String("2067") || c == QLatin1String("1555")
+        || e.databaseText().contains(QLatin1String("UNIQUE constraint failed"));
+}
+
+// The normalised MAC in SQL (separators removed, upper case), as chaveMac().
+QString macSql(const QString& coluna)
+{
+    return QStringLiteral("upper(replace(replace(trim(%1), '-', ''), ':', ''))").arg(coluna);
+}
+
+} // namespace
+
 TBancoServidor::TBancoServidor(QString caminho, QString dataDir)
-    : caminho_(std::move(caminho)), dataDir_(std::move(dataDir)),
+    : tipo_(ehPostgres(caminho) ? Tipo::PostgreSQL : Tipo::SQLite), caminho_(std::move(caminho)),
+      dataDir_(std::move(dataDir)),
       conexao_(QStringLiteral("orvik-cloud-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     registrar();
@@ -32,77 +72,302 @@ TBancoServidor::TBancoServidor(QString caminho, QString dataDir)
 
 TBancoServidor::~TBancoServidor()
 {
+    preparadas_.clear();
     if (db_.isValid())
         db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(conexao_);
 }
 
+std::unique_ptr<TBancoServidor> TBancoServidor::novaConexao() const
+{
+    auto b = std::make_unique<TBancoServidor>(caminho_, dataDir_);
+    b->cache_ = cache_;
+    b->hashes_ = hashes_;
+    b->abrir();
+    return b;
+}
+
+bool TBancoServidor::ehPostgres(const QString& caminho)
+{
+    return caminho.startsWith(QLatin1String("postgresql://")) || caminho.startsWith(QLatin1String("postgres://"));
+}
+
+QString TBancoServidor::descricao() const
+{
+    if (tipo_ == Tipo::SQLite)
+        return caminho_;
+    QUrl u(caminho_);
+    u.setPassword({});
+    u.setQuery(QString());
+    return u.toString();
+}
+
+QString TBancoServidor::chaveMac(const QString& mac)
+{
+    QString k = mac.trimmed();
+    k.remove(QLatin1Char('-'));
+    k.remove(QLatin1Char(':'));
+    k = k.toUpper();
+    bool zeros = true;
+    for (const QChar c : k)
+        zeros = zeros && c == QLatin1Char('0');
+    return zeros ? QString() : k;
+}
+
 QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
 {
     QSqlQuery query(db_);
-    if (!query.prepare(sql))
-        throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, query.lastError().text()));
-    for (const auto& b : binds) {
-        // text columns are NOT NULL: an absent text is the empty text
-        if (b.typeId() == QMetaType::QString && b.toString().isNull())
-            query.addBindValue(QStringLiteral(""));
-        else
-            query.addBindValue(b);
+    bool ok = false;
+    if (binds.isEmpty()) { // also statements that cannot be prepared (BEGIN, SET)
+        ok = query.exec(sql);
+    } else {
+        // PostgreSQL: each statement is prepared once per connection (a new
+        // prepare and its deallocation would cost two more round trips).
+        // The driver reads the whole result at exec, so a kept statement
+        // holds nothing on the server. SQLite prepares in-process: a kept
+        // statement would keep its read snapshot, so it is made each time.
+        auto kept = preparadas_.find(sql);
+        if (tipo_ == Tipo::PostgreSQL && kept != preparadas_.end()) {
+            query = *kept;
+        } else {
+            if (!query.prepare(sql))
+                throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, query.lastError().text()));
+            if (tipo_ == Tipo::PostgreSQL) {
+                if (preparadas_.size() >= 512)
+                    preparadas_.clear();
+                preparadas_.insert(sql, query);
+            }
+        }
+        for (int i = 0; i < binds.size(); ++i) {
+            const QVariant& b = binds[i];
+            // text columns are NOT NULL: an absent text is the empty text
+            if (b.typeId() == QMetaType::QString && b.toString().isNull())
+                query.bindValue(i, QStringLiteral(""));
+            else
+                query.bindValue(i, b);
+        }
+        ok = query.exec();
     }
-    if (!query.exec())
-        throw TErroServidor(QStringLiteral("Falha no banco de dados (%1): %2").arg(sql, query.lastError().text()));
+    if (!ok) {
+        const QString m = QStringLiteral("Falha no banco de dados (%1): %2").arg(sql, query.lastError().text());
+        if (violouUnicidade(query.lastError()))
+            throw TErroUnicidade(m);
+        reconectarSePerdida();
+        throw TErroServidor(m);
+    }
     return query;
+}
+
+void TBancoServidor::conectar()
+{
+    if (tipo_ == Tipo::SQLite) {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao_);
+        db_.setDatabaseName(caminho_);
+    } else {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            throw TErroServidor(QStringLiteral("O suporte a PostgreSQL (driver QPSQL do Qt) não está instalado"));
+        const QUrl u(caminho_);
+        const QString nome = u.path().mid(1);
+        if (!u.isValid() || u.host().isEmpty() || nome.isEmpty() || nome.contains(QLatin1Char('/')))
+            throw TErroServidor(QStringLiteral("Endereço PostgreSQL inválido: %1 (use postgresql://usuario@host:porta/banco)")
+                                    .arg(descricao()));
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), conexao_);
+        db_.setHostName(u.host());
+        db_.setPort(u.port(5432));
+        db_.setDatabaseName(nome);
+        db_.setUserName(u.userName());
+        if (!u.password().isEmpty())
+            db_.setPassword(u.password());
+        // Only a few libpq options, each a plain value (the option string is ';' separated).
+        static const QStringList permitidas{QStringLiteral("sslmode"), QStringLiteral("sslrootcert"),
+                                            QStringLiteral("sslcert"), QStringLiteral("sslkey"),
+                                            QStringLiteral("connect_timeout"), QStringLiteral("application_name")};
+        QStringList opcoes{QStringLiteral("connect_timeout=10")};
+        for (const auto& [k, v] : QUrlQuery(u).queryItems(QUrl::FullyDecoded)) {
+            if (!permitidas.contains(k) || v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('=')))
+                throw TErroServidor(QStringLiteral("Opção de conexão PostgreSQL não aceita: %1").arg(k));
+            if (k == QLatin1String("connect_timeout"))
+                opcoes.removeFirst();
+            opcoes.append(k + QLatin1Char('=') + v);
+        }
+        db_.setConnectOptions(opcoes.join(QLatin1Char(';')));
+    }
+    if (!db_.open())
+        throw TErroServidor(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
+                                .arg(descricao(), db_.lastError().text()));
+    if (tipo_ == Tipo::SQLite) {
+        // The wait first: another process may be creating the file right now.
+        exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // Turning a new file to WAL needs it alone for a moment; processes
+        // opening it together take turns (the busy wait does not cover it).
+        for (int tentativa = 0;; ++tentativa) {
+            QString modo;
+            {
+                auto q = exec(QStringLiteral("PRAGMA journal_mode"));
+                modo = q.next() ? q.value(0).toString() : QString();
+            } // the statement ends here, with its read lock
+            if (modo.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+                break;
+            try {
+                exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+                break;
+            } catch (const TErroServidor&) {
+                if (tentativa >= 50)
+                    throw;
+                QThread::msleep(100);
+            }
+        }
+        exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    } else {
+        exec(QStringLiteral("SET client_min_messages = warning"));
+    }
+}
+
+void TBancoServidor::reconectarSePerdida()
+{
+    // A PostgreSQL server restarted, or this connection ended by it: the
+    // statement that found it fails, the next ones run on a new connection.
+    if (tipo_ != Tipo::PostgreSQL || QSqlQuery(db_).exec(QStringLiteral("SELECT 1")))
+        return;
+    qWarning("orvik-cloud: conexão com %s perdida; reconectando", qPrintable(descricao()));
+    preparadas_.clear();
+    db_.close();
+    if (!db_.open())
+        qWarning("orvik-cloud: não foi possível reconectar: %s", qPrintable(db_.lastError().text()));
+    else
+        QSqlQuery(db_).exec(QStringLiteral("SET client_min_messages = warning"));
 }
 
 void TBancoServidor::abrir()
 {
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao_);
-    db_.setDatabaseName(caminho_);
-    if (!db_.open())
-        throw TErroServidor(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
-                                .arg(caminho_, db_.lastError().text()));
-    exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-    exec(QStringLiteral("PRAGMA synchronous = FULL"));
-    exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
-    const int versao = versaoEsquema();
-    if (versao == 0) {
-        auto t = exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
-        t.next();
-        if (t.value(0).toInt() > 0)
-            throw TErroServidor(QStringLiteral("%1 não é um banco de dados do orvik-cloud").arg(caminho_));
-        criarEsquema();
-    } else if (versao > Tabelas::kVersaoEsquema) {
-        throw TErroServidor(QStringLiteral("O banco de dados %1 é de uma versão mais nova (esquema %2)")
-                                .arg(caminho_)
-                                .arg(versao));
-    }
-    // Later schema versions migrate here, step by step from `versao`.
+    conectar();
+    prepararEsquema(Tabelas::kVersaoEsquema);
+}
+
+void TBancoServidor::abrirNaVersao(int versao)
+{
+    conectar();
+    emTransacao([&] {
+        if (versaoEsquema() != 0 || contarTabelas() > 0)
+            throw TErroServidor(QStringLiteral("%1 já tem tabelas").arg(descricao()));
+        criarEsquema(versao);
+    });
+    versao_ = versao;
+}
+
+void TBancoServidor::prepararEsquema(int alvo)
+{
+    emTransacao([&] {
+        // The first instance creates or migrates; the others wait and find it done.
+        if (tipo_ == Tipo::PostgreSQL)
+            exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kTravaEsquema});
+        const int versao = versaoEsquema();
+        if (versao == 0) {
+            if (contarTabelas() > 0)
+                throw TErroServidor(QStringLiteral("%1 não é um banco de dados do orvik-cloud").arg(descricao()));
+            criarEsquema(alvo);
+        } else if (versao > alvo) {
+            throw TErroServidor(QStringLiteral("O banco de dados %1 é de uma versão mais nova (esquema %2)")
+                                    .arg(descricao())
+                                    .arg(versao));
+        } else {
+            for (int v = versao; v < alvo; ++v)
+                migrar(v);
+            if (versao < alvo)
+                gravarVersao(alvo);
+        }
+    });
+    versao_ = alvo;
+}
+
+bool TBancoServidor::temTabela(const QString& nome)
+{
+    auto query = tipo_ == Tipo::SQLite
+        ? exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {nome})
+        : exec(QStringLiteral("SELECT count(*) FROM information_schema.tables "
+                              "WHERE table_schema = current_schema() AND table_name = ?"),
+               {nome});
+    return query.next() && query.value(0).toInt() > 0;
+}
+
+int TBancoServidor::contarTabelas()
+{
+    auto query = tipo_ == Tipo::SQLite
+        ? exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"))
+        : exec(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema()"));
+    return query.next() ? query.value(0).toInt() : 0;
 }
 
 int TBancoServidor::versaoEsquema()
 {
-    auto query = exec(QStringLiteral("PRAGMA user_version"));
-    return query.next() ? query.value(0).toInt() : 0;
+    if (temTabela(QStringLiteral("schema_version"))) {
+        auto query = exec(QStringLiteral("SELECT max(versao) FROM schema_version"));
+        return query.next() ? query.value(0).toInt() : 0;
+    }
+    if (tipo_ == Tipo::SQLite) { // databases of the first version kept it only here
+        auto query = exec(QStringLiteral("PRAGMA user_version"));
+        return query.next() ? query.value(0).toInt() : 0;
+    }
+    return 0;
 }
 
-void TBancoServidor::criarEsquema()
+void TBancoServidor::gravarVersao(int versao)
 {
-    if (!db_.transaction())
-        throw TErroServidor(QStringLiteral("Falha ao iniciar a criação do banco: %1").arg(db_.lastError().text()));
-    try {
-        for (const QString& s : Tabelas::ddl())
-            exec(s);
-        semearCatalogo(QStringLiteral("gerador"), QDir(dataDir_).filePath(QStringLiteral("geradores.csv")));
-        semearCatalogo(QStringLiteral("icones"), QDir(dataDir_).filePath(QStringLiteral("icones.csv")));
-        exec(QStringLiteral("PRAGMA user_version = %1").arg(Tabelas::kVersaoEsquema));
-    } catch (...) {
-        db_.rollback();
-        throw;
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (versao INTEGER NOT NULL)"));
+    exec(QStringLiteral("DELETE FROM schema_version"));
+    exec(QStringLiteral("INSERT INTO schema_version (versao) VALUES (?)"), {versao});
+    if (tipo_ == Tipo::SQLite)
+        exec(QStringLiteral("PRAGMA user_version = %1").arg(versao));
+}
+
+QString TBancoServidor::sqlId() const
+{
+    return tipo_ == Tipo::PostgreSQL ? QStringLiteral("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")
+                                     : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+}
+
+// A new database: the first version's tables and catalogues, then every
+// migration up to `versao`, so that new and migrated databases are the same.
+void TBancoServidor::criarEsquema(int versao)
+{
+    for (const QString& s : Tabelas::ddl(tipo_ == Tipo::PostgreSQL))
+        exec(s);
+    semearCatalogo(QStringLiteral("gerador"), QDir(dataDir_).filePath(QStringLiteral("geradores.csv")));
+    semearCatalogo(QStringLiteral("icones"), QDir(dataDir_).filePath(QStringLiteral("icones.csv")));
+    for (int v = 1; v < versao; ++v)
+        migrar(v);
+    gravarVersao(versao);
+}
+
+// One step, from version `de` to de + 1, on either backend.
+void TBancoServidor::migrar(int de)
+{
+    switch (de) {
+    case 1: {
+        // The version is kept in a table on both backends.
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (versao INTEGER NOT NULL)"));
+        // A central's MAC is held by one user at a time: the owner of its first
+        // central. Another user's central with that MAC is refused.
+        exec(QStringLiteral("CREATE TABLE centrais_mac (mac TEXT PRIMARY KEY, owner_id BIGINT NOT NULL "
+                            "REFERENCES usuarios(id) ON DELETE CASCADE)"));
+        exec(QStringLiteral("CREATE INDEX centrais_mac_owner ON centrais_mac(owner_id)"));
+        const QString norm = macSql(QStringLiteral("mac"));
+        exec(QStringLiteral("INSERT INTO centrais_mac (mac, owner_id) SELECT %1, owner_id FROM centrais "
+                            "WHERE ltrim(%1, '0') <> '' ORDER BY id ON CONFLICT (mac) DO NOTHING")
+                 .arg(norm));
+        // Failed logins, so that every instance slows down the same attempts.
+        exec(QStringLiteral("CREATE TABLE falhas_login (id %1, nome TEXT NOT NULL, endereco TEXT NOT NULL, "
+                            "instante BIGINT NOT NULL)")
+                 .arg(sqlId()));
+        exec(QStringLiteral("CREATE INDEX falhas_login_nome ON falhas_login(nome, endereco, instante)"));
+        exec(QStringLiteral("CREATE INDEX falhas_login_instante ON falhas_login(instante)"));
+        break;
     }
-    if (!db_.commit())
-        throw TErroServidor(QStringLiteral("Falha ao criar o banco: %1").arg(db_.lastError().text()));
+    default:
+        throw TErroServidor(QStringLiteral("Não há migração do esquema %1").arg(de));
+    }
 }
 
 void TBancoServidor::semearCatalogo(const QString& tabela, const QString& arquivo)
@@ -160,10 +425,16 @@ int TBancoServidor::inserir(const QString& tabela, const QHash<QString, QVariant
         valores.append(it.value());
     }
     const QString sql = nomes.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(q(tabela))
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(tabela), nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING id").arg(q(tabela))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
+              .arg(q(tabela), nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
     auto query = exec(sql, valores);
-    return query.lastInsertId().toInt();
+    const int id = query.next() ? query.value(0).toInt() : 0;
+    acabar(query);
+    // An admin's seed holds the MAC when it is free, and never fails on it.
+    if (t.nome == QLatin1String("centrais") && versao_ >= 2)
+        reservarMac(campos.value(QStringLiteral("mac")).toString(), campos.value(QStringLiteral("owner_id")).toInt(), false);
+    return id;
 }
 
 int TBancoServidor::contar(const QString& tabela)
@@ -173,6 +444,32 @@ int TBancoServidor::contar(const QString& tabela)
 }
 
 namespace {
+
+// Rows a save may point at besides its parent ((tables, id): the id is a row
+// of one of the tables); each must be the caller's, 0 standing for none. A
+// scene step points at a load, or for an IR step (bloco 4) at an IR channel
+// and one of its codes; an access interface's record at its module, listed as
+// a device or as a keypad.
+QList<QPair<QStringList, int>> referenciasOpcionais(const QString& tabela,
+                                                   const std::function<int(const QString&)>& valor)
+{
+    if (tabela == QLatin1String("cenas_cargas_blocos")) {
+        const int bloco = valor(QStringLiteral("blocos_id"));
+        if (bloco == 101)
+            return {};
+        if (bloco == 4)
+            return {{{QStringLiteral("iavs_canais")}, valor(QStringLiteral("cargas_id"))},
+                    {{QStringLiteral("iavs_irs")}, valor(QStringLiteral("valor"))}};
+        return {{{QStringLiteral("cargas"), QStringLiteral("cargas_monitoramento")}, valor(QStringLiteral("cargas_id"))}};
+    }
+    if (tabela == QLatin1String("keypads_keys"))
+        return {{{QStringLiteral("cenas")}, valor(QStringLiteral("funcao"))}};
+    if (tabela == QLatin1String("iat_senhas"))
+        return {{{QStringLiteral("cenas")}, valor(QStringLiteral("cena_id"))}};
+    if (tabela == QLatin1String("iats"))
+        return {{{QStringLiteral("dispositivos"), QStringLiteral("keypads")}, valor(QStringLiteral("dispositivo_id"))}};
+    return {};
+}
 
 // A login name travels in HTTP Basic authentication, where ':' ends the name.
 bool nomeValido(const QString& nome) { return !nome.trimmed().isEmpty() && !nome.contains(QLatin1Char(':')); }
@@ -195,12 +492,16 @@ int TBancoServidor::criarUsuario(const QHash<QString, QVariant>& campos, const Q
     QHash<QString, QVariant> c = campos;
     c.remove(QStringLiteral("senha"));
     c.insert(QStringLiteral("senha_hash"), QString::fromLatin1(Senhas::hash(senha)));
-    return inserir(QStringLiteral("usuarios"), c);
+    try {
+        return inserir(QStringLiteral("usuarios"), c);
+    } catch (const TErroUnicidade&) { // created at the same time through another instance
+        throw TErroUnicidade(QStringLiteral("O usuário %1 já existe").arg(nome));
+    }
 }
 
 int TBancoServidor::autenticar(const QString& nome, const QString& senha, qint64 nowMs)
 {
-    if (const int id = cache_.procurar(nome, senha, nowMs))
+    if (const int id = procurarEmCache(nome, senha, nowMs))
         return id;
     auto query = exec(QStringLiteral("SELECT id, senha_hash FROM usuarios WHERE nome = ?"), {nome});
     if (!query.next()) {
@@ -208,26 +509,213 @@ int TBancoServidor::autenticar(const QString& nome, const QString& senha, qint64
         return 0;
     }
     const int id = query.value(0).toInt();
-    if (!Senhas::verificar(query.value(1).toString().toLatin1(), senha))
+    const QString hash = query.value(1).toString();
+    if (!Senhas::verificar(hash.toLatin1(), senha))
         return 0;
-    cache_.guardar(nome, senha, id, nowMs);
+    {
+        std::lock_guard g(hashes_->m);
+        if (hashes_->porUsuario.value(id).hash != hash)
+            cache_->esquecerUsuario(id);
+        hashes_->porUsuario.insert(id, {hash, nowMs});
+    }
+    cache_->guardar(nome, senha, id, nowMs);
     return id;
 }
 
+int TBancoServidor::procurarEmCache(const QString& nome, const QString& senha, qint64 nowMs)
+{
+    const int id = cache_->procurar(nome, senha, nowMs);
+    if (id == 0)
+        return 0;
+    {
+        std::lock_guard g(hashes_->m);
+        const auto it = hashes_->porUsuario.constFind(id);
+        if (it == hashes_->porUsuario.constEnd()) {
+            cache_->esquecerUsuario(id);
+            return 0;
+        }
+        if (nowMs - it->conferidoEm < kReconferirMs)
+            return id;
+    }
+    // Another instance may have changed the password or the name, or removed
+    // the user: the pair is good only while the row is as verified.
+    QString atual;
+    try {
+        auto query = exec(QStringLiteral("SELECT senha_hash FROM usuarios WHERE id = ? AND nome = ?"), {id, nome});
+        atual = query.next() ? query.value(0).toString() : QString();
+    } catch (const TErroServidor&) {
+        return 0; // the full check reports the failure
+    }
+    std::lock_guard g(hashes_->m);
+    auto it = hashes_->porUsuario.find(id);
+    if (!atual.isEmpty() && it != hashes_->porUsuario.end() && atual == it->hash) {
+        it->conferidoEm = nowMs;
+        return id;
+    }
+    cache_->esquecerUsuario(id);
+    hashes_->porUsuario.remove(id);
+    return 0;
+}
+
+void TBancoServidor::registrarFalhaLogin(const QString& nome, const QString& endereco, qint64 nowMs)
+{
+    exec(QStringLiteral("INSERT INTO falhas_login (nome, endereco, instante) VALUES (?, ?, ?)"), {nome, endereco, nowMs});
+}
+
+TFalhasLogin TBancoServidor::falhasLogin(const QString& nome, const QString& endereco, qint64 desdeMs)
+{
+    auto query = endereco.isEmpty()
+        ? exec(QStringLiteral("SELECT count(*), max(instante) FROM falhas_login WHERE nome = ? AND instante >= ?"),
+               {nome, desdeMs})
+        : exec(QStringLiteral("SELECT count(*), max(instante) FROM falhas_login "
+                              "WHERE nome = ? AND endereco = ? AND instante >= ?"),
+               {nome, endereco, desdeMs});
+    TFalhasLogin r;
+    if (query.next()) {
+        r.falhas = query.value(0).toInt();
+        r.ultimaMs = query.value(1).isNull() ? 0 : query.value(1).toLongLong();
+    }
+    return r;
+}
+
+void TBancoServidor::esquecerFalhasLogin(const QString& nome, const QString& endereco)
+{
+    if (endereco.isEmpty())
+        exec(QStringLiteral("DELETE FROM falhas_login WHERE nome = ?"), {nome});
+    else
+        exec(QStringLiteral("DELETE FROM falhas_login WHERE nome = ? AND endereco = ?"), {nome, endereco});
+}
+
+int TBancoServidor::limparFalhasLogin(qint64 antesDeMs)
+{
+    auto query = exec(QStringLiteral("DELETE FROM falhas_login WHERE instante < ?"), {antesDeMs});
+    return query.numRowsAffected();
+}
+
+bool TBancoServidor::reservarMac(const QString& mac, int dono, bool exigir)
+{
+    const QString k = chaveMac(mac);
+    if (k.isEmpty() || dono <= 0)
+        return true;
+    exec(QStringLiteral("INSERT INTO centrais_mac (mac, owner_id) VALUES (?, ?) ON CONFLICT (mac) DO NOTHING"), {k, dono});
+    if (!exigir)
+        return true;
+    // A concurrent holder has committed before this statement reads (PostgreSQL
+    // waits on the key; SQLite holds the write lock).
+    auto query = exec(QStringLiteral("SELECT owner_id FROM centrais_mac WHERE mac = ?"), {k});
+    return query.next() && query.value(0).toInt() == dono;
+}
+
+void TBancoServidor::liberarMacs(int dono)
+{
+    exec(QStringLiteral("DELETE FROM centrais_mac WHERE owner_id = ? AND NOT EXISTS "
+                        "(SELECT 1 FROM centrais c WHERE c.owner_id = centrais_mac.owner_id AND %1 = centrais_mac.mac)")
+             .arg(macSql(QStringLiteral("c.mac"))),
+         {dono});
+}
+
+namespace {
+// Thrown inside a transaction to undo it and answer 0.
+struct TRecusa {};
+} // namespace
+
+int TBancoServidor::syncCentral(const Args& a, const TContextoChamada& ctx)
+{
+    const TTabelaServ& centrais = Tabelas::porNome(QStringLiteral("centrais"));
+    const int opc = a.i(QStringLiteral("opc"));
+    try {
+        return emTransacao([&] {
+            const int r = sincronizar(centrais, a, ctx.userId, {{QStringLiteral("owner_id"), ctx.userId}});
+            if (r == 0)
+                return 0;
+            if (opc == 1 || opc == 2) {
+                if (!reservarMac(a.s(QStringLiteral("mac")), ctx.userId, true))
+                    throw TRecusa{};
+            }
+            if (opc == 2 || opc == 3)
+                liberarMacs(ctx.userId);
+            return r;
+        });
+    } catch (const TRecusa&) {
+        return 0;
+    } catch (const TErroUnicidade&) {
+        return 0;
+    }
+}
+
+QStringList TBancoServidor::verificarIntegridade()
+{
+    QStringList r;
+    if (tipo_ == Tipo::SQLite) {
+        auto i = exec(QStringLiteral("PRAGMA integrity_check"));
+        while (i.next())
+            if (i.value(0).toString() != QLatin1String("ok"))
+                r.append(i.value(0).toString());
+        auto f = exec(QStringLiteral("PRAGMA foreign_key_check"));
+        while (f.next())
+            r.append(QStringLiteral("%1 linha %2 aponta para %3 inexistente")
+                         .arg(f.value(0).toString(), f.value(1).toString(), f.value(2).toString()));
+    }
+    // Rows whose parent is missing (both backends; PostgreSQL enforces it, SQLite only with foreign_keys on).
+    for (const auto& t : Tabelas::todas()) {
+        if (t.colunaPai.isEmpty())
+            continue;
+        auto query = exec(QStringLiteral("SELECT count(*) FROM %1 f WHERE NOT EXISTS (SELECT 1 FROM %2 p WHERE p.id = f.%3)")
+                              .arg(q(t.nome), q(t.tabelaPai), q(t.colunaPai)));
+        if (query.next() && query.value(0).toInt() > 0)
+            r.append(QStringLiteral("%1: %2 linhas sem %3").arg(t.nome).arg(query.value(0).toInt()).arg(t.tabelaPai));
+    }
+    auto macs = exec(QStringLiteral("SELECT count(*) FROM centrais_mac m WHERE NOT EXISTS (SELECT 1 FROM centrais c "
+                                    "WHERE c.owner_id = m.owner_id AND %1 = m.mac)")
+                         .arg(macSql(QStringLiteral("c.mac"))));
+    if (macs.next() && macs.value(0).toInt() > 0)
+        r.append(QStringLiteral("centrais_mac: %1 MACs sem central").arg(macs.value(0).toInt()));
+    return r;
+}
+
+namespace {
+
+// Per table, one statement that walks the row's parents up to its user:
+// SELECT u.id FROM t x0 JOIN parent x1 ON x1.id = x0.parent_id ... WHERE x0.id = ?
+QHash<QString, QString> consultasDeDono()
+{
+    QHash<QString, QString> r;
+    for (const auto& t : Tabelas::todas()) {
+        if (t.nome == QLatin1String("usuarios")) {
+            r.insert(t.nome, QStringLiteral("SELECT id FROM usuarios WHERE id = ?"));
+            continue;
+        }
+        if (t.colunaPai.isEmpty())
+            continue;
+        QString juncoes;
+        const TTabelaServ* atual = &t;
+        int n = 0;
+        while (!atual->colunaPai.isEmpty()) {
+            juncoes += QStringLiteral(" JOIN %1 x%2 ON x%2.id = x%3.%4")
+                           .arg(q(atual->tabelaPai))
+                           .arg(n + 1)
+                           .arg(n)
+                           .arg(q(atual->colunaPai));
+            atual = &Tabelas::porNome(atual->tabelaPai);
+            ++n;
+        }
+        r.insert(t.nome, QStringLiteral("SELECT x%1.id FROM %2 x0%3 WHERE x0.id = ?").arg(n).arg(q(t.nome), juncoes));
+    }
+    return r;
+}
+
+} // namespace
+
 int TBancoServidor::dono(const TTabelaServ& t, int id)
 {
+    static const QHash<QString, QString> consultas = consultasDeDono();
     if (id <= 0)
         return 0;
-    if (t.nome == QLatin1String("usuarios")) {
-        auto query = exec(QStringLiteral("SELECT id FROM usuarios WHERE id = ?"), {id});
-        return query.next() ? id : 0;
-    }
-    if (t.colunaPai.isEmpty())
-        return 0;
-    auto query = exec(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(q(t.colunaPai), q(t.nome)), {id});
-    if (!query.next())
-        return 0;
-    return dono(Tabelas::porNome(t.tabelaPai), query.value(0).toInt());
+    const auto it = consultas.constFind(t.nome);
+    if (it == consultas.constEnd())
+        return 0; // catalogue rows have no owner
+    auto query = exec(*it, {id});
+    return query.next() ? query.value(0).toInt() : 0;
 }
 
 bool TBancoServidor::exigeAutenticacao(const TSoapRequest& req)
@@ -251,15 +739,17 @@ QVariant TBancoServidor::executar(const TSoapRequest& req, const TContextoChamad
     return (*it)(a, ctx);
 }
 
-QString TBancoServidor::listar(const TTabelaServ& t, const QString& where, const QVariantList& binds)
+QByteArray TBancoServidor::listar(const TTabelaServ& t, const QString& where, const QVariantList& binds)
 {
     if (where.isEmpty()) {
         // An empty table, answered when the caller may not see the rows.
-        return QLatin1Char('<') + t.nome + QStringLiteral("></") + t.nome + QLatin1Char('>');
+        return (QLatin1Char('<') + t.nome + QStringLiteral("></") + t.nome + QLatin1Char('>')).toUtf8();
     }
     auto query = exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY id").arg(t.colunasSelect(), q(t.nome), where),
                       binds);
-    return t.linhasXml(query);
+    QByteArray x;
+    t.linhasXml(query, x);
+    return x;
 }
 
 int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, const QHash<QString, QVariant>& fixos,
@@ -289,6 +779,11 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
         for (const auto& r : refs)
             if (dono(Tabelas::porNome(r.second), valorDe(r.first)) != me)
                 return false;
+        for (const auto& [tabelas, ref] : referenciasOpcionais(t.nome, valorDe))
+            if (ref != 0
+                && std::none_of(tabelas.begin(), tabelas.end(),
+                                [&](const QString& n) { return dono(Tabelas::porNome(n), ref) == me; }))
+                return false;
         return true;
     };
     switch (opc) {
@@ -302,10 +797,12 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
             cols.append(q(n));
             marcas.append(QStringLiteral("?"));
         }
-        auto query = exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        auto query = exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
                               .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
                           valores);
-        return query.lastInsertId().toInt();
+        const int novo = query.next() ? query.value(0).toInt() : 0;
+        acabar(query);
+        return novo;
     }
     case 2: {
         if (dono(t, id) != me || !referenciasProprias())
@@ -345,7 +842,11 @@ int TBancoServidor::syncUsuario(const Args& a, const TContextoChamada& ctx)
         if (!nomeValido(nome) || senha.isEmpty() || idDoUsuario(nome) != 0)
             return 0;
         campos.insert(QStringLiteral("senha_hash"), QString::fromLatin1(Senhas::hash(senha)));
-        return inserir(t.nome, campos);
+        try {
+            return inserir(t.nome, campos);
+        } catch (const TErroUnicidade&) { // the same name registered at once elsewhere
+            return 0;
+        }
     case 2: {
         if (ctx.userId == 0 || id != ctx.userId || !nomeValido(nome))
             return 0;
@@ -363,15 +864,19 @@ int TBancoServidor::syncUsuario(const Args& a, const TContextoChamada& ctx)
             b.append(it.value());
         }
         b.append(id);
-        exec(QStringLiteral("UPDATE usuarios SET %1 WHERE id = ?").arg(sets.join(QLatin1Char(','))), b);
-        cache_.esquecerUsuario(id);
+        try {
+            exec(QStringLiteral("UPDATE usuarios SET %1 WHERE id = ?").arg(sets.join(QLatin1Char(','))), b);
+        } catch (const TErroUnicidade&) {
+            return 0;
+        }
+        cache_->esquecerUsuario(id);
         return id;
     }
     case 3:
         if (ctx.userId == 0 || id != ctx.userId)
             return 0;
         exec(QStringLiteral("DELETE FROM usuarios WHERE id = ?"), {id});
-        cache_.esquecerUsuario(id);
+        cache_->esquecerUsuario(id);
         return id;
     default:
         return 0;
@@ -419,7 +924,7 @@ void TBancoServidor::registrar()
         };
     };
     auto catalogo = [this](const TTabelaServ& t) {
-        return [this, &t](const Args&, const TContextoChamada&) -> QVariant { return listar(t, QStringLiteral("1")); };
+        return [this, &t](const Args&, const TContextoChamada&) -> QVariant { return listar(t, QStringLiteral("TRUE")); };
     };
 
     const TTabelaServ& usuarios = T("usuarios");
@@ -489,11 +994,11 @@ void TBancoServidor::registrar()
     h[QStringLiteral("sync_user")] = [this](const Args& a, const TContextoChamada& ctx) -> QVariant {
         return syncUsuario(a, ctx);
     };
-    h[QStringLiteral("sync_central")] = [this, &centrais, credenciais](const Args& a,
+    h[QStringLiteral("sync_central")] = [this, credenciais](const Args& a,
                                                                       const TContextoChamada& ctx) -> QVariant {
         if (!credenciais(a, ctx, "nome_usuario", "senha_usuario"))
             return 0;
-        return sincronizar(centrais, a, ctx.userId, {{QStringLiteral("owner_id"), ctx.userId}});
+        return syncCentral(a, ctx);
     };
     h[QStringLiteral("sync_device")] = salvar(T("dispositivos"));
     h[QStringLiteral("sync_charge")] = salvar(T("cargas"));

@@ -1,6 +1,8 @@
-// The service's database (SQLite) and the work of every operation on it.
-// Every operation runs for one authenticated user and reads or changes only
-// that user's rows; SQL is only ever run with bound values.
+// The service's database (an SQLite file, or a PostgreSQL database shared by
+// several instances) and the work of every operation on it. Every operation
+// runs for one authenticated user and reads or changes only that user's rows;
+// SQL is only ever run with bound values. One object per thread: a connection
+// belongs to the thread that opened it.
 #pragma once
 
 #include "cloud/Soap.h"
@@ -9,11 +11,15 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <type_traits>
 
 // An error of the service itself (database, files); its text is for the log
 // and the admin commands, never sent to a client.
@@ -21,6 +27,18 @@ class TErroServidor : public std::runtime_error {
 public:
     explicit TErroServidor(const QString& m) : std::runtime_error(m.toStdString()), mensagem(m) {}
     QString mensagem;
+};
+
+// A statement refused by a unique constraint (a concurrent insert won).
+class TErroUnicidade : public TErroServidor {
+public:
+    using TErroServidor::TErroServidor;
+};
+
+// Failed logins of one name (from one address, or from all), as the database keeps them.
+struct TFalhasLogin {
+    int falhas = 0;
+    qint64 ultimaMs = 0; // time of the latest failure, 0 when none
 };
 
 // Who is calling: the user authenticated by HTTP Basic (0 when none).
@@ -32,17 +50,44 @@ struct TContextoChamada {
 
 class TBancoServidor {
 public:
+    enum class Tipo { SQLite, PostgreSQL };
+
+    // caminho: an SQLite file, or postgresql://user[:password]@host[:port]/dbname
+    // (the password may also come from PGPASSWORD or ~/.pgpass).
     // dataDir: folder of the shipped catalogues (geradores.csv, icones.csv).
     TBancoServidor(QString caminho, QString dataDir);
     ~TBancoServidor();
     TBancoServidor(const TBancoServidor&) = delete;
     TBancoServidor& operator=(const TBancoServidor&) = delete;
 
-    // Opens the file, creating the schema and seeding the catalogues when it is
-    // new. Throws TErroServidor.
+    static bool ehPostgres(const QString& caminho);
+    Tipo tipo() const { return tipo_; }
+    // The database named for messages (never with its password).
+    QString descricao() const;
+
+    // Opens the database, creating the schema and seeding the catalogues when it
+    // is new, migrating an older schema step by step. Several instances may open
+    // one database at once. Throws TErroServidor.
     void abrir();
+    // Tests: creates a new database at an older schema version (no migration).
+    void abrirNaVersao(int versao);
     int versaoEsquema();
     QSqlDatabase& db() { return db_; }
+
+    // Runs f in one transaction (SQLite: taking the write lock at once); rolls
+    // back and rethrows when f throws.
+    template <class F>
+    auto emTransacao(F&& f) -> decltype(f());
+
+    // Referential and structural checks; empty when the database is sound.
+    QStringList verificarIntegridade();
+
+    // Failed logins, shared by every instance on the database. An empty
+    // endereco counts the failures of the name from every address.
+    void registrarFalhaLogin(const QString& nome, const QString& endereco, qint64 nowMs);
+    TFalhasLogin falhasLogin(const QString& nome, const QString& endereco, qint64 desdeMs);
+    void esquecerFalhasLogin(const QString& nome, const QString& endereco);
+    int limparFalhasLogin(qint64 antesDeMs);
 
     // Whether a request must come with valid credentials.
     static bool exigeAutenticacao(const TSoapRequest& req);
@@ -50,8 +95,16 @@ public:
     // The id of the user with that login name and password, 0 when they do not
     // match (slow: argon2id, except for pairs verified in the last minutes).
     int autenticar(const QString& nome, const QString& senha, qint64 nowMs);
+    // The cached verification of the pair, 0 when none; a pair whose user's
+    // password, name or row changed since (through any instance) is forgotten.
+    // The row is read again at most every kReconferirMs per user, so a change
+    // elsewhere takes effect within that time. Never throws (a database
+    // failure answers 0).
+    static constexpr qint64 kReconferirMs = 2000;
+    int procurarEmCache(const QString& nome, const QString& senha, qint64 nowMs);
 
-    // One operation. Throws TErroServidor on a database failure.
+    // One operation: an int, or a text (a table answer as UTF-8 bytes).
+    // Throws TErroServidor on a database failure.
     QVariant executar(const TSoapRequest& req, const TContextoChamada& ctx);
     bool temOperacao(const QString& nome) const { return handlers_.contains(nome); }
 
@@ -68,24 +121,79 @@ public:
     int dono(const TTabelaServ& t, int id);
 
     // Credentials changed: verified pairs of this user are forgotten.
-    TCacheCredenciais& cache() { return cache_; }
+    TCacheCredenciais& cache() { return *cache_; }
+
+    // Another connection to the same database, for another thread (a QtSql
+    // connection belongs to the thread that opened it), sharing this one's
+    // credential cache. Call it on the thread that will use it.
+    std::unique_ptr<TBancoServidor> novaConexao() const;
+
+    // The key under which a central's MAC is held ("" when it names no module).
+    static QString chaveMac(const QString& mac);
 
 private:
     struct Args;
     using Handler = std::function<QVariant(const Args&, const TContextoChamada&)>;
     void registrar();
+    // With PostgreSQL the answer shares its prepared statement with the next
+    // exec of the same SQL: read it before running that statement again.
     QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
-    QString listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
+    // A table answer as UTF-8 (an operation's text result travels as such).
+    QByteArray listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
     int sincronizar(const TTabelaServ& t, const Args& a, int me, const QHash<QString, QVariant>& fixos = {},
                     const QList<QPair<QString, QString>>& refs = {});
     int syncUsuario(const Args& a, const TContextoChamada& ctx);
-    void criarEsquema();
+    int syncCentral(const Args& a, const TContextoChamada& ctx);
+    bool reservarMac(const QString& mac, int dono, bool exigir);
+    void liberarMacs(int dono);
+    void conectar();
+    void reconectarSePerdida();
+    void prepararEsquema(int alvo);
+    void criarEsquema(int versao);
+    void migrar(int de);
+    void gravarVersao(int versao);
+    bool temTabela(const QString& nome);
+    int contarTabelas();
     void semearCatalogo(const QString& tabela, const QString& arquivo);
+    QString sqlId() const; // the id column's type in CREATE TABLE of a new table
 
+    Tipo tipo_ = Tipo::SQLite;
+    int versao_ = 0; // schema version once open
     QString caminho_;
     QString dataDir_;
     QString conexao_;
     QSqlDatabase db_;
     QHash<QString, Handler> handlers_;
-    TCacheCredenciais cache_;
+    std::shared_ptr<TCacheCredenciais> cache_ = std::make_shared<TCacheCredenciais>();
+    // User id → the password hash the cached pairs were verified against;
+    // shared with the cache by the connections of one process.
+    struct TVerificado {
+        QString hash;
+        qint64 conferidoEm = 0; // last time the stored hash was seen equal
+    };
+    struct THashesVerificados {
+        std::mutex m;
+        QHash<int, TVerificado> porUsuario;
+    };
+    QHash<QString, QSqlQuery> preparadas_; // PostgreSQL: statements prepared on this connection
+    std::shared_ptr<THashesVerificados> hashes_ = std::make_shared<THashesVerificados>();
 };
+
+template <class F>
+auto TBancoServidor::emTransacao(F&& f) -> decltype(f())
+{
+    exec(tipo_ == Tipo::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    try {
+        if constexpr (std::is_void_v<decltype(f())>) {
+            f();
+            exec(QStringLiteral("COMMIT"));
+        } else {
+            auto r = f();
+            exec(QStringLiteral("COMMIT"));
+            return r;
+        }
+    } catch (...) {
+        QSqlQuery(QStringLiteral("ROLLBACK"), db_);
+        throw;
+    }
+}

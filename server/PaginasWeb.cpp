@@ -80,7 +80,23 @@ QByteArray login(const QString& usuario, const QString& mensagem)
     return documento(QStringLiteral("Entrar"), c);
 }
 
-QByteArray centrais(TBancoServidor& banco, int userId, const QString& usuario, const QString& senha)
+QList<QPair<QString, QString>> lerFormulario(const QByteArray& dados)
+{
+    QList<QPair<QString, QString>> r;
+    auto decodificar = [](QByteArray t) {
+        t.replace('+', ' ');
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(t));
+    };
+    for (const QByteArray& par : dados.split('&')) {
+        if (par.isEmpty())
+            continue;
+        const qsizetype i = par.indexOf('=');
+        r.append({decodificar(i < 0 ? par : par.left(i)), i < 0 ? QString() : decodificar(par.mid(i + 1))});
+    }
+    return r;
+}
+
+QByteArray centrais(TBancoServidor& banco, int userId, const QString& usuario)
 {
     QString c = QStringLiteral("<h1>Centrais de ") + escapar(usuario) + QStringLiteral("</h1>");
     auto q = consulta(banco, QStringLiteral("SELECT id, nome, mac FROM centrais WHERE owner_id = ? ORDER BY id"), {userId});
@@ -88,7 +104,6 @@ QByteArray centrais(TBancoServidor& banco, int userId, const QString& usuario, c
     while (q.next()) {
         ++n;
         c += QStringLiteral("<form method=\"post\" action=\"") + QString::fromLatin1(kCentral) + QStringLiteral("\">")
-            + campoOculto("user", usuario) + campoOculto("pass", senha)
             + campoOculto("central", QString::number(q.value(0).toInt())) + QStringLiteral("<button type=\"submit\">")
             + escapar(q.value(1).toString()) + QStringLiteral("</button> <span class=\"sub\">MAC ")
             + escapar(q.value(2).toString()) + QStringLiteral("</span></form>");

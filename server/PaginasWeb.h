@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class TBancoServidor;
@@ -15,12 +17,16 @@ inline constexpr const char* kRecuperar = "/orvik/web/tela_recuperar_senha.php";
 inline constexpr const char* kCentral = "/orviksistema/research/login_e_central.php";
 
 bool atende(const QString& caminho);
+// Form data (a query string or an x-www-form-urlencoded body): "+" is a
+// blank, "%XX" a byte of UTF-8.
+QList<QPair<QString, QString>> lerFormulario(const QByteArray& dados);
 QString escapar(const QString& s);
 
 // The login form (with a message under it when given).
 QByteArray login(const QString& usuario, const QString& mensagem);
-// The user's centrals, each with a button to its page.
-QByteArray centrais(TBancoServidor& banco, int userId, const QString& usuario, const QString& senha);
+// The user's centrals, each with a button to its page (the web session
+// carries the login; no password is written into the page).
+QByteArray centrais(TBancoServidor& banco, int userId, const QString& usuario);
 // The recovery form, or for a given address what happens next.
 QByteArray recuperarSenha(const QString& email);
 // The project of one central (the caller has checked that it is the user's).

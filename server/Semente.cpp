@@ -311,18 +311,12 @@ namespace Semente {
 TResultadoSemente carregar(TBancoServidor& banco, const QJsonObject& projeto, const QString& nome,
                            const QString& senha, bool somenteUsuarioNovo)
 {
-    if (!banco.db().transaction())
-        throw TErroServidor(QStringLiteral("Falha ao iniciar a transação: %1").arg(banco.db().lastError().text()));
-    try {
+    // One transaction, holding the write lock from its start (SQLite): a
+    // read-then-write transaction could not take it while another process writes.
+    return banco.emTransacao([&] {
         Carregador c(banco);
-        TResultadoSemente r = c.carregar(projeto, nome, senha, somenteUsuarioNovo);
-        if (!banco.db().commit())
-            throw TErroServidor(QStringLiteral("Falha ao gravar o projeto: %1").arg(banco.db().lastError().text()));
-        return r;
-    } catch (...) {
-        banco.db().rollback();
-        throw;
-    }
+        return c.carregar(projeto, nome, senha, somenteUsuarioNovo);
+    });
 }
 
 TResultadoSemente carregarArquivo(TBancoServidor& banco, const QString& arquivo, const QString& nome,

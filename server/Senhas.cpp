@@ -70,7 +70,9 @@ QByteArray TCacheCredenciais::chave(const QString& nome, const QString& senha) c
 
 int TCacheCredenciais::procurar(const QString& nome, const QString& senha, qint64 nowMs) const
 {
-    const auto it = entradas_.constFind(chave(nome, senha));
+    const QByteArray k = chave(nome, senha);
+    std::lock_guard g(m_);
+    const auto it = entradas_.constFind(k);
     if (it == entradas_.constEnd() || it->validoAte < nowMs)
         return 0;
     return it->userId;
@@ -78,17 +80,20 @@ int TCacheCredenciais::procurar(const QString& nome, const QString& senha, qint6
 
 void TCacheCredenciais::guardar(const QString& nome, const QString& senha, int userId, qint64 nowMs)
 {
+    const QByteArray k = chave(nome, senha);
+    std::lock_guard g(m_);
     if (entradas_.size() > 10000) {
         for (auto it = entradas_.begin(); it != entradas_.end();)
             it = it->validoAte < nowMs ? entradas_.erase(it) : std::next(it);
         if (entradas_.size() > 10000)
             entradas_.clear();
     }
-    entradas_.insert(chave(nome, senha), {userId, nowMs + validadeMs_});
+    entradas_.insert(k, {userId, nowMs + validadeMs_});
 }
 
 void TCacheCredenciais::esquecerUsuario(int userId)
 {
+    std::lock_guard g(m_);
     for (auto it = entradas_.begin(); it != entradas_.end();)
         it = it->userId == userId ? entradas_.erase(it) : std::next(it);
 }

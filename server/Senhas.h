@@ -1,11 +1,13 @@
 // Password hashes (argon2id, interactive limits) and a short-lived cache of
 // verified credentials, so that a session's many calls do not each pay for a
-// full hash. The cache keeps a keyed digest of the password, never the password.
+// full hash. Safe to share between threads. The cache keeps a keyed digest of the password, never the password.
 #pragma once
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+
+#include <mutex>
 
 namespace Senhas {
 
@@ -25,7 +27,11 @@ public:
     int procurar(const QString& nome, const QString& senha, qint64 nowMs) const;
     void guardar(const QString& nome, const QString& senha, int userId, qint64 nowMs);
     void esquecerUsuario(int userId);
-    int tamanho() const { return int(entradas_.size()); }
+    int tamanho() const
+    {
+        std::lock_guard g(m_);
+        return int(entradas_.size());
+    }
 
 private:
     QByteArray chave(const QString& nome, const QString& senha) const;
@@ -35,5 +41,6 @@ private:
     };
     QByteArray segredo_;
     qint64 validadeMs_;
+    mutable std::mutex m_; // shared by the serving threads
     QHash<QByteArray, Entrada> entradas_;
 };

@@ -1,50 +1,35 @@
 #include "server/ServicoCloud.h"
 
 #include "model/Clock.h"
+#include "server/LimitesXml.h"
 #include "server/PaginasWeb.h"
 
+#include <QDateTime>
 #include <QFile>
-#include <QHttpServerRequest>
 #include <QSslCertificate>
 #include <QSslKey>
-#include <QUrlQuery>
+#include <QThread>
 
-struct TServicoCloud::Pedido {
-    QPointer<QTcpSocket> socket;
-    bool fechar = false;
-    QHttpServerRequest::Method metodo = QHttpServerRequest::Method::Unknown;
-    QString caminho;
-    QUrlQuery consulta;
-    QByteArray host;
-    QByteArray corpo;
-    QByteArray autorizacao;
-    QByteArray tipoConteudo;
-    TSoapRequest req;
-    TContextoChamada ctx;
-};
+#include <sqlite3.h>
+
+#include <chrono>
 
 namespace {
 
-QByteArray textoStatus(int s)
+std::atomic<quint64> proximoServico{1};
+
+qint64 agoraNs()
 {
-    switch (s) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Payload Too Large";
-    case 500: return "Internal Server Error";
-    default: return "Status";
-    }
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-// "Basic base64(name:password)" → (name, password); false when absent or malformed.
+// "Basic base64(name:password)" → (name, password); false when absent or
+// malformed. The scheme name is case-insensitive.
 bool lerBasic(const QByteArray& h, QString* nome, QString* senha)
 {
     const QByteArray t = h.trimmed();
-    if (!t.startsWith("Basic ") && !t.startsWith("basic "))
+    if (t.size() < 6 || t.left(5).toLower() != "basic" || (t.at(5) != ' ' && t.at(5) != '\t'))
         return false;
     const auto r = QByteArray::fromBase64Encoding(t.mid(6).trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     if (!r)
@@ -58,22 +43,129 @@ bool lerBasic(const QByteArray& h, QString* nome, QString* senha)
     return true;
 }
 
-QString caminhoServico() { return QString::fromLatin1(Operacoes::kCaminhoServico); }
+// The envelope of a text answer around its escaped text, per operation.
+struct Envelope {
+    QByteArray antes, depois;
+};
+const QHash<const TOperacao*, Envelope>& envelopes()
+{
+    static const QHash<const TOperacao*, Envelope> e = [] {
+        QHash<const TOperacao*, Envelope> r;
+        for (const auto& op : Operacoes::todas()) {
+            if (op.resultado != TTipoSoap::String)
+                continue;
+            const QByteArray x = Soap::montarResposta(op, QString());
+            const qsizetype i = x.indexOf("</return>");
+            r.insert(&op, {x.left(i), x.mid(i)});
+        }
+        return r;
+    }();
+    return e;
+}
+
+TRespostaHttp pagina(QByteArray corpo, int status = 200)
+{
+    TRespostaHttp r;
+    r.status = status;
+    r.tipo = "text/html; charset=utf-8";
+    r.corpo = std::move(corpo);
+    r.cabecalhos = {{"Cache-Control", "no-store"},
+                    {"X-Content-Type-Options", "nosniff"},
+                    {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'"}};
+    return r;
+}
 
 } // namespace
 
-TServicoCloud::TServicoCloud(TBancoServidor& banco, QObject* parent) : QAbstractHttpServer(parent), banco_(banco) {}
+struct TServicoCloud::Chamada {
+    TServidorHttp::Responder responder;
+    qint64 inicioNs = 0;
+    QString endereco;
+    QString operacao = QStringLiteral("-");
+    std::atomic<int> userId{0};
+    TSoapRequest req;
+    TContextoChamada ctx;
+};
+
+TServicoCloud::TServicoCloud(TBancoServidor& banco, QObject* parent)
+    : QObject(parent), banco_(banco), id_(proximoServico++)
+{
+    envelopes();
+}
+
+TServicoCloud::~TServicoCloud()
+{
+    httpMetricas_.reset();
+    http_.reset(); // parked requests are answered and the serving threads stop
+    pool_.reset();
+}
+
+void TServicoCloud::prepararSqlite()
+{
+    // Each connection is used by one thread at a time; the allocation
+    // statistics would take one process-wide lock per allocation.
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
+void TServicoCloud::setProxiesConfiaveis(const QList<QHostAddress>& l)
+{
+    proxies_.clear();
+    for (const auto& a : l)
+        proxies_.insert(a.toString());
+}
 
 quint16 TServicoCloud::escutar(const QHostAddress& endereco, quint16 porta, QString* erro)
 {
-    const quint16 p = listen(endereco, porta);
+    pool_ = std::make_unique<TPoolSenhas>(limitesSenhas_);
+    TServidorHttp::Opcoes o = opcoesHttp_;
+    o.limiteCorpo = Soap::kLimiteRequisicao;
+    if (tls_) {
+        o.certificadoPem = certificadoPem_;
+        o.chavePem = chavePem_;
+    }
+    http_ = std::make_unique<TServidorHttp>(
+        o, [this](TPedidoHttp& p, TServidorHttp::Responder r) { tratar(p, std::move(r)); },
+        [this](const TPedidoHttp& p) {
+            metricas_.pedido(QStringLiteral("-"), 413, double(agoraNs() - p.inicioNs) / 1e9);
+            if (p.caminho == Operacoes::kCaminhoServico) {
+                TRespostaHttp r = falha(500, QStringLiteral("Client"),
+                                        QStringLiteral("A requisição excede o limite de %1 bytes")
+                                            .arg(Soap::kLimiteRequisicao));
+                return r;
+            }
+            return TRespostaHttp{413, "text/plain; charset=utf-8", "Pedido grande demais\n", {}, true};
+        });
+    const quint16 p = http_->escutar(endereco, porta, erro);
     if (p == 0) {
-        if (erro)
-            *erro = QStringLiteral("Não foi possível escutar em %1:%2").arg(endereco.toString()).arg(porta);
+        http_.reset();
         return 0;
     }
+    metricas_.setConexoes([h = http_.get()] { return h->conexoesAbertas(); });
     escuta_ = endereco;
     porta_ = p;
+    return p;
+}
+
+quint16 TServicoCloud::escutarMetricas(const QHostAddress& endereco, quint16 porta, QString* erro)
+{
+    TServidorHttp::Opcoes o;
+    o.threads = 1;
+    o.limiteCorpo = 0;
+    o.conexoesPorEndereco = 16;
+    o.conexoesMaximas = 64;
+    httpMetricas_ = std::make_unique<TServidorHttp>(
+        o,
+        [this](TPedidoHttp& p, TServidorHttp::Responder r) {
+            if (p.caminho == "/metrics" && p.metodo == "GET")
+                r({200, "text/plain; version=0.0.4; charset=utf-8", metricas_.texto(), {}, false});
+            else
+                r({404, "text/plain; charset=utf-8", "Não encontrado\n", {}, false});
+        },
+        [](const TPedidoHttp&) { return TRespostaHttp{413, "text/plain", "", {}, true}; });
+    const quint16 p = httpMetricas_->escutar(endereco, porta, erro);
+    if (p == 0)
+        httpMetricas_.reset();
     return p;
 }
 
@@ -84,8 +176,9 @@ bool TServicoCloud::configurarTls(const QString& certificado, const QString& cha
         *erro = QStringLiteral("Não foi possível ler o certificado ou a chave TLS");
         return false;
     }
-    const auto certs = QSslCertificate::fromData(fc.readAll(), QSsl::Pem);
+    const QByteArray c = fc.readAll();
     const QByteArray k = fk.readAll();
+    const auto certs = QSslCertificate::fromData(c, QSsl::Pem);
     QSslKey key(k, QSsl::Rsa, QSsl::Pem);
     if (key.isNull())
         key = QSslKey(k, QSsl::Ec, QSsl::Pem);
@@ -93,7 +186,8 @@ bool TServicoCloud::configurarTls(const QString& certificado, const QString& cha
         *erro = QStringLiteral("Certificado ou chave TLS inválidos");
         return false;
     }
-    sslSetup(certs.first(), key);
+    certificadoPem_ = c;
+    chavePem_ = k;
     tls_ = true;
     return true;
 }
@@ -120,9 +214,28 @@ QUrl TServicoCloud::enderecoBase(const QByteArray& hostPedido) const
     return u;
 }
 
-TServicoCloud::Resposta TServicoCloud::falha(int status, const QString& codigo, const QString& texto) const
+TBancoServidor& TServicoCloud::bancoDaThread()
 {
-    Resposta r;
+    if (QThread::currentThread() == thread())
+        return banco_;
+    thread_local quint64 dono = 0;
+    thread_local std::unique_ptr<TBancoServidor> b;
+    if (dono != id_ || !b) {
+        b.reset();
+        b = banco_.novaConexao();
+        dono = id_;
+    }
+    return *b;
+}
+
+void TServicoCloud::noDono(std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+TRespostaHttp TServicoCloud::falha(int status, const QString& codigo, const QString& texto) const
+{
+    TRespostaHttp r;
     r.status = status;
     r.tipo = Soap::contentType();
     r.corpo = Soap::montarFalha(codigo, texto);
@@ -131,227 +244,374 @@ TServicoCloud::Resposta TServicoCloud::falha(int status, const QString& codigo, 
     return r;
 }
 
-bool TServicoCloud::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+TRespostaHttp TServicoCloud::respostaSoap(const TOperacao& op, const QVariant& v) const
 {
-    auto p = std::make_shared<Pedido>();
-    p->socket = socket;
-    p->fechar = request.value("connection").toLower() == "close";
-    p->metodo = request.method();
-    p->caminho = request.url().path();
-    p->consulta = request.query();
-    p->host = request.value("host");
-    p->corpo = request.body();
-    p->autorizacao = request.value("authorization");
-    p->tipoConteudo = request.value("content-type");
+    TRespostaHttp r;
+    r.tipo = Soap::contentType();
+    const auto it = envelopes().constFind(&op);
+    if (it == envelopes().constEnd()) {
+        r.corpo = Soap::montarResposta(op, v);
+        return r;
+    }
+    if (v.typeId() == QMetaType::QByteArray) { // a table answer, already UTF-8
+        const QByteArray texto = v.toByteArray();
+        r.corpo.reserve(it->antes.size() + it->depois.size() + texto.size() + texto.size() / 4 + 64);
+        r.corpo += it->antes;
+        Tabelas::escaparUtf8(r.corpo, texto.constData(), texto.size(), false);
+    } else {
+        const QString texto = v.toString();
+        r.corpo.reserve(it->antes.size() + it->depois.size() + texto.size() + texto.size() / 4 + 64);
+        r.corpo += it->antes;
+        Tabelas::escaparUtf8(r.corpo, texto, false);
+    }
+    r.corpo += it->depois;
+    return r;
+}
 
-    if (p->caminho == caminhoServico()) {
-        if (p->metodo == QHttpServerRequest::Method::Get && p->consulta.hasQueryItem(QStringLiteral("wsdl"))) {
-            Resposta r;
+void TServicoCloud::tratar(TPedidoHttp& p, TServidorHttp::Responder resp)
+{
+    auto c = std::make_shared<Chamada>();
+    c->responder = std::move(resp);
+    c->inicioNs = p.inicioNs;
+    c->endereco = p.endereco;
+    if (proxies_.contains(p.endereco)) {
+        QByteArray real = p.cabecalho("X-Real-IP").trimmed();
+        if (real.isEmpty())
+            real = p.cabecalho("X-Forwarded-For").split(',').last().trimmed();
+        QHostAddress a;
+        if (a.setAddress(QString::fromLatin1(real)))
+            c->endereco = a.toString();
+    }
+
+    if (p.caminho == Operacoes::kCaminhoServico) {
+        bool wsdl = false;
+        for (const auto& [k, v] : PaginasWeb::lerFormulario(p.consulta))
+            wsdl = wsdl || k == QLatin1String("wsdl");
+        if (p.metodo == "GET" && wsdl) {
+            c->operacao = QStringLiteral("wsdl");
+            TRespostaHttp r;
             r.tipo = "text/xml; charset=utf-8";
-            QUrl endereco = enderecoBase(p->host);
-            endereco.setPath(caminhoServico());
+            QUrl endereco = enderecoBase(p.cabecalho("Host"));
+            endereco.setPath(QString::fromLatin1(Operacoes::kCaminhoServico));
             r.corpo = Soap::montarWsdl(endereco);
-            responder(p, r);
-        } else if (p->metodo == QHttpServerRequest::Method::Post) {
-            tratarSoap(p);
+            concluir(c, std::move(r));
+        } else if (p.metodo == "POST") {
+            tratarSoap(c, p);
         } else {
-            Resposta r = falha(405, QStringLiteral("Client"), QStringLiteral("Use POST (ou GET ?wsdl)"));
+            TRespostaHttp r = falha(405, QStringLiteral("Client"), QStringLiteral("Use POST (ou GET ?wsdl)"));
             r.cabecalhos.append(qMakePair(QByteArray("Allow"), QByteArray("GET, POST")));
-            responder(p, r);
+            concluir(c, std::move(r));
         }
-        return true;
-    }
-    if (PaginasWeb::atende(p->caminho)) {
-        tratarWeb(p);
-        return true;
-    }
-    return false;
-}
-
-void TServicoCloud::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
-{
-    auto p = std::make_shared<Pedido>();
-    p->socket = socket;
-    p->fechar = request.value("connection").toLower() == "close";
-    Resposta r;
-    r.status = 404;
-    r.tipo = "text/html; charset=utf-8";
-    r.corpo = PaginasWeb::erro(QStringLiteral("Página não encontrada"),
-                               QStringLiteral("O endereço pedido não existe neste servidor."));
-    responder(p, r);
-}
-
-void TServicoCloud::tratarSoap(std::shared_ptr<Pedido> p)
-{
-    try {
-        p->req = Soap::lerRequisicao(p->corpo);
-    } catch (const TSoapError& e) {
-        responder(p, falha(500, e.codigoParaFalha(), e.mensagem));
         return;
     }
-    p->corpo.clear();
-    const QString& op = p->req.operacao->nome;
+    if (p.caminho == "/healthz") {
+        c->operacao = QStringLiteral("health");
+        try {
+            bancoDaThread().versaoEsquema();
+            concluir(c, {200, "text/plain; charset=utf-8", "ok\n", {{"Cache-Control", "no-store"}}, false});
+        } catch (const std::exception& e) {
+            qWarning("orvik-cloud: verificação de saúde falhou: %s", e.what());
+            concluir(c, {503, "text/plain; charset=utf-8", "banco de dados indisponível\n", {}, false});
+        }
+        return;
+    }
+    const QString caminho = QString::fromUtf8(p.caminho);
+    if (PaginasWeb::atende(caminho)) {
+        c->operacao = caminho.mid(caminho.lastIndexOf(QLatin1Char('/')) + 1);
+        tratarWeb(c, p);
+        return;
+    }
+    concluir(c, pagina(PaginasWeb::erro(QStringLiteral("Página não encontrada"),
+                                        QStringLiteral("O endereço pedido não existe neste servidor.")),
+                       404));
+}
+
+void TServicoCloud::tratarSoap(const ChamadaPtr& c, const TPedidoHttp& p)
+{
+    const QString excesso = LimitesXml::verificar(p.corpo);
+    if (!excesso.isEmpty()) {
+        concluir(c, falha(500, QStringLiteral("Client"), excesso));
+        return;
+    }
+    try {
+        c->req = Soap::lerRequisicao(p.corpo);
+    } catch (const TSoapError& e) {
+        concluir(c, falha(500, e.codigoParaFalha(), e.mensagem));
+        return;
+    }
+    const QString& op = c->req.operacao->nome;
+    c->operacao = op;
     if (op == QLatin1String("get_usuario_id")) {
-        const QString nome = p->req.argumentos.at(0).toString();
-        const QString senha = p->req.argumentos.at(1).toString();
-        verificar(nome, senha, [this, p](int id) {
-            p->ctx.userId = id;
-            continuarSoap(p);
+        const QString nome = c->req.argumentos.at(0).toString();
+        const QString senha = c->req.argumentos.at(1).toString();
+        verificar(c, nome, senha, [this, c](int id, Verificacao v) {
+            if (v == Verificacao::Ocupado) {
+                concluir(c, falha(503, QStringLiteral("Server"), QStringLiteral("Servidor ocupado; tente novamente")));
+                return;
+            }
+            c->ctx.userId = id;
+            executarSoap(c);
         });
         return;
     }
-    if (!TBancoServidor::exigeAutenticacao(p->req)) {
-        continuarSoap(p);
+    if (!TBancoServidor::exigeAutenticacao(c->req)) {
+        // a registration: a full password hash, on the pool and throttled per address
+        noDono([this, c] {
+            if (!cadastros_.permitir(c->endereco, TClock::instance().nowMs())) {
+                concluir(c, falha(503, QStringLiteral("Server"),
+                                  QStringLiteral("Cadastros demais a partir deste endereço; tente mais tarde")));
+                return;
+            }
+            if (!pool_->enviar(c->endereco, [this, c] { executarSoap(c); }))
+                concluir(c, falha(503, QStringLiteral("Server"), QStringLiteral("Servidor ocupado; tente novamente")));
+        });
         return;
     }
     QString nome, senha;
-    if (!lerBasic(p->autorizacao, &nome, &senha)) {
-        responder(p, falha(401, QStringLiteral("Client"), QStringLiteral("Autenticação necessária")));
+    if (!lerBasic(p.cabecalho("Authorization"), &nome, &senha)) {
+        concluir(c, falha(401, QStringLiteral("Client"), QStringLiteral("Autenticação necessária")));
         return;
     }
-    verificar(nome, senha, [this, p, nome, senha](int id) {
-        if (id == 0) {
-            responder(p, falha(401, QStringLiteral("Client"), QStringLiteral("Usuário ou senha inválidos")));
+    verificar(c, nome, senha, [this, c, nome, senha](int id, Verificacao v) {
+        if (v == Verificacao::Ocupado) {
+            concluir(c, falha(503, QStringLiteral("Server"), QStringLiteral("Servidor ocupado; tente novamente")));
             return;
         }
-        p->ctx = {id, nome, senha};
-        continuarSoap(p);
+        if (id == 0) {
+            concluir(c, falha(401, QStringLiteral("Client"),
+                              v == Verificacao::Recusada
+                                  ? QStringLiteral("Tentativas demais para este usuário; aguarde e tente novamente")
+                                  : QStringLiteral("Usuário ou senha inválidos")));
+            return;
+        }
+        c->ctx = {id, nome, senha};
+        c->userId = id;
+        const bool hash = c->req.operacao->nome == QLatin1String("sync_user")
+            && !c->req.argumentos.value(c->req.operacao->indiceParametro(QStringLiteral("senha"))).toString().isEmpty();
+        if (hash && QThread::currentThread() == thread()) {
+            // a password change hashes: on the pool, not here
+            if (!pool_->enviar(c->endereco, [this, c] { executarSoap(c); }))
+                concluir(c, falha(503, QStringLiteral("Server"), QStringLiteral("Servidor ocupado; tente novamente")));
+            return;
+        }
+        if (hash) {
+            noDono([this, c] {
+                if (!pool_->enviar(c->endereco, [this, c] { executarSoap(c); }))
+                    concluir(c, falha(503, QStringLiteral("Server"), QStringLiteral("Servidor ocupado; tente novamente")));
+            });
+            return;
+        }
+        executarSoap(c);
     });
 }
 
-void TServicoCloud::continuarSoap(std::shared_ptr<Pedido> p)
+void TServicoCloud::executarSoap(const ChamadaPtr& c)
 {
-    if (!p->socket)
+    try {
+        TBancoServidor& b = bancoDaThread();
+        // SQLite has one writer at a time: the saves of the serving threads
+        // take turns here instead of sleeping in SQLite's busy wait.
+        std::unique_lock<std::mutex> turno(escrita_, std::defer_lock);
+        if (c->req.operacao->nome.startsWith(QLatin1String("sync_")) && b.db().driverName() == QLatin1String("QSQLITE"))
+            turno.lock();
+        const QVariant v = b.executar(c->req, c->ctx);
+        if (turno.owns_lock())
+            turno.unlock();
+        if (c->req.operacao->nome == QLatin1String("get_usuario_id") || c->req.operacao->nome == QLatin1String("sync_user"))
+            if (c->userId == 0)
+                c->userId = c->ctx.userId;
+        concluir(c, respostaSoap(*c->req.operacao, v));
+    } catch (const std::exception& e) {
+        qWarning("orvik-cloud: %s falhou: %s", qPrintable(c->req.operacao->nome), e.what());
+        concluir(c, falha(500, QStringLiteral("Server"), QStringLiteral("Erro interno do servidor")));
+    }
+}
+
+void TServicoCloud::verificar(const ChamadaPtr& c, const QString& nome, const QString& senha, Continuacao fim)
+{
+    if (const int id = bancoDaThread().procurarEmCache(nome, senha, TClock::instance().nowMs())) {
+        fim(id, Verificacao::Ok);
+        return;
+    }
+    noDono([this, c, nome, senha, fim = std::move(fim)]() mutable {
+        const QString endereco = c->endereco;
+        const int espera = limitador_.tentar(nome, endereco, TClock::instance().nowMs(), esperaCompartilhada(nome, endereco));
+        if (espera < 0) {
+            metricas_.loginFalhou();
+            fim(0, Verificacao::Recusada);
+            return;
+        }
+        auto checar = [this, nome, senha, endereco, fim = std::move(fim)]() mutable {
+            auto job = [this, nome, senha, endereco, fim]() {
+                int id = 0;
+                try {
+                    id = bancoDaThread().autenticar(nome, senha, TClock::instance().nowMs());
+                } catch (const std::exception& e) {
+                    qWarning("orvik-cloud: falha ao verificar credenciais: %s", e.what());
+                }
+                noDono([this, nome, endereco, id, fim] {
+                    limitador_.concluir(nome, endereco, id != 0, TClock::instance().nowMs());
+                    compartilharResultado(nome, endereco, id != 0);
+                    if (id == 0)
+                        metricas_.loginFalhou();
+                    fim(id, id ? Verificacao::Ok : Verificacao::Falhou);
+                });
+            };
+            if (!pool_->enviar(endereco, std::move(job))) {
+                limitador_.cancelar(nome, endereco); // not checked: neither a failure nor a success
+                fim(0, Verificacao::Ocupado);
+            }
+        };
+        if (espera == 0)
+            checar();
+        else
+            TClock::instance().after(espera, this, std::move(checar));
+    });
+}
+
+// Several instances on one PostgreSQL database: the failed logins are also
+// kept in the database (wall-clock times, common to the instances), and a
+// name and address slowed down through another instance wait here too.
+int TServicoCloud::esperaCompartilhada(const QString& nome, const QString& endereco)
+{
+    if (banco_.db().driverName() != QLatin1String("QPSQL"))
+        return 0;
+    try {
+        const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+        const TFalhasLogin f = banco_.falhasLogin(nome, endereco, agora - limitador_.regras().esquecerAposMs);
+        return f.falhas == 0 ? 0 : limitador_.esperaPorFalhas(f.falhas, agora - f.ultimaMs);
+    } catch (const std::exception& e) {
+        qWarning("orvik-cloud: falhas de login compartilhadas ilegíveis: %s", e.what());
+        return 0;
+    }
+}
+
+void TServicoCloud::compartilharResultado(const QString& nome, const QString& endereco, bool ok)
+{
+    if (banco_.db().driverName() != QLatin1String("QPSQL"))
         return;
     try {
-        const QVariant v = banco_.executar(p->req, p->ctx);
-        Resposta r;
-        r.tipo = Soap::contentType();
-        r.corpo = Soap::montarResposta(*p->req.operacao, v);
-        responder(p, r);
-    } catch (const std::exception& e) {
-        qWarning("orvik-cloud: %s falhou: %s", qPrintable(p->req.operacao->nome), e.what());
-        responder(p, falha(500, QStringLiteral("Server"), QStringLiteral("Erro interno do servidor")));
-    }
-}
-
-void TServicoCloud::verificar(const QString& nome, const QString& senha, std::function<void(int)> fim)
-{
-    TClock& relogio = TClock::instance();
-    if (const int id = banco_.cache().procurar(nome, senha, relogio.nowMs())) {
-        fim(id);
-        return;
-    }
-    auto checar = [this, nome, senha, fim = std::move(fim)] {
-        const qint64 agora = TClock::instance().nowMs();
-        int id = 0;
-        try {
-            id = banco_.autenticar(nome, senha, agora);
-        } catch (const std::exception& e) {
-            qWarning("orvik-cloud: falha ao verificar credenciais: %s", e.what());
+        const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+        if (ok) {
+            banco_.esquecerFalhasLogin(nome, endereco);
+        } else {
+            banco_.registrarFalhaLogin(nome, endereco, agora);
+            if (++falhasCompartilhadas_ % 256 == 0)
+                banco_.limparFalhasLogin(agora - limitador_.regras().esquecerAposMs);
         }
-        if (id == 0)
-            limitador_.falhou(nome, agora);
-        else
-            limitador_.sucesso(nome);
-        fim(id);
-    };
-    const int espera = limitador_.espera(nome, relogio.nowMs());
-    if (espera <= 0)
-        checar();
-    else
-        relogio.after(espera, this, std::move(checar));
+    } catch (const std::exception& e) {
+        qWarning("orvik-cloud: falha de login não compartilhada: %s", e.what());
+    }
 }
 
-void TServicoCloud::tratarWeb(std::shared_ptr<Pedido> p)
+void TServicoCloud::tratarWeb(const ChamadaPtr& c, const TPedidoHttp& p)
 {
-    auto html = [](QByteArray corpo, int status = 200) {
-        Resposta r;
-        r.status = status;
-        r.tipo = "text/html; charset=utf-8";
-        r.corpo = std::move(corpo);
-        r.cabecalhos.append(qMakePair(QByteArray("Cache-Control"), QByteArray("no-store")));
-        r.cabecalhos.append(qMakePair(QByteArray("X-Content-Type-Options"), QByteArray("nosniff")));
-        r.cabecalhos.append(qMakePair(QByteArray("Content-Security-Policy"), QByteArray("default-src 'none'; style-src 'unsafe-inline'; form-action 'self'")));
-        return r;
-    };
-    // Values from the query (the embedded browser's form) or a posted form.
-    QUrlQuery campos = p->consulta;
-    if (p->metodo == QHttpServerRequest::Method::Post
-        && p->tipoConteudo.startsWith("application/x-www-form-urlencoded") && p->corpo.size() <= 65536) {
-        QUrlQuery form(QString::fromUtf8(p->corpo).replace(QLatin1Char('+'), QLatin1Char(' ')));
-        for (const auto& [k, v] : form.queryItems(QUrl::FullyDecoded))
-            campos.addQueryItem(k, v);
-    }
+    // Values from the query (the embedded browser's form) or a posted form,
+    // both decoded as form data.
+    QList<QPair<QString, QString>> campos = PaginasWeb::lerFormulario(p.consulta);
+    if (p.metodo == "POST" && p.cabecalho("Content-Type").toLower().startsWith("application/x-www-form-urlencoded")
+        && p.corpo.size() <= 65536)
+        campos += PaginasWeb::lerFormulario(p.corpo);
     auto campo = [&campos](const char* k) {
-        return campos.queryItemValue(QString::fromLatin1(k), QUrl::FullyDecoded);
+        for (const auto& [n, v] : campos)
+            if (n == QLatin1String(k))
+                return v;
+        return QString();
     };
-    const QString caminho = p->caminho;
+    const QString caminho = QString::fromUtf8(p.caminho);
     if (caminho == QLatin1String(PaginasWeb::kRecuperar)) {
-        responder(p, html(PaginasWeb::recuperarSenha(campo("email"))));
-        return;
-    }
-    const QString usuario = campo("user");
-    const QString senha = campo("pass");
-    if (senha.isEmpty()) { // no password: the form, never a failed login
-        responder(p, html(PaginasWeb::login(usuario, {})));
+        concluir(c, pagina(PaginasWeb::recuperarSenha(campo("email"))));
         return;
     }
     const QString centralTexto = campo("central");
-    verificar(usuario, senha, [this, p, html, caminho, usuario, senha, centralTexto](int id) {
-        if (id == 0) {
-            responder(p, html(PaginasWeb::login(usuario, QStringLiteral("Usuário ou senha inválidos.")), 401));
+    // The page of one central, once the user is known (id).
+    auto paginaCentral = [this, c, centralTexto](int id) {
+        bool ok = false;
+        const int central = centralTexto.toInt(&ok);
+        TBancoServidor& b = bancoDaThread();
+        if (!ok || b.dono(Tabelas::porNome(QStringLiteral("centrais")), central) != id) {
+            concluir(c, pagina(PaginasWeb::erro(QStringLiteral("Central não encontrada"),
+                                                QStringLiteral("Esta central não pertence ao seu usuário.")),
+                               403));
             return;
         }
+        concluir(c, pagina(PaginasWeb::central(b, central)));
+    };
+    auto protegido = [this, c](const std::function<void()>& f) {
         try {
-            if (caminho == QLatin1String(PaginasWeb::kLogin)) {
-                responder(p, html(PaginasWeb::centrais(banco_, id, usuario, senha)));
-                return;
-            }
-            bool ok = false;
-            const int central = centralTexto.toInt(&ok);
-            if (!ok || banco_.dono(Tabelas::porNome(QStringLiteral("centrais")), central) != id) {
-                responder(p, html(PaginasWeb::erro(QStringLiteral("Central não encontrada"),
-                                                   QStringLiteral("Esta central não pertence ao seu usuário.")),
-                                  403));
-                return;
-            }
-            responder(p, html(PaginasWeb::central(banco_, central)));
+            f();
         } catch (const std::exception& e) {
             qWarning("orvik-cloud: página falhou: %s", e.what());
-            responder(p, html(PaginasWeb::erro(QStringLiteral("Erro interno"),
-                                               QStringLiteral("Não foi possível montar a página.")),
-                              500));
+            concluir(c, pagina(PaginasWeb::erro(QStringLiteral("Erro interno"),
+                                                QStringLiteral("Não foi possível montar a página.")),
+                               500));
         }
+    };
+    const QString usuario = campo("user");
+    const QString senha = campo("pass");
+    if (senha.isEmpty()) {
+        // no password: the session of an earlier web login, else the form
+        QString nomeSessao;
+        const int id = sessoes_.verificar(TSessoesWeb::doCabecalho(p.cabecalho("Cookie")), &nomeSessao);
+        if (id == 0) {
+            concluir(c, pagina(PaginasWeb::login(usuario, {})));
+            return;
+        }
+        c->userId = id;
+        protegido([&] {
+            if (caminho == QLatin1String(PaginasWeb::kLogin))
+                concluir(c, pagina(PaginasWeb::centrais(bancoDaThread(), id, nomeSessao)));
+            else
+                paginaCentral(id);
+        });
+        return;
+    }
+    verificar(c, usuario, senha, [this, c, caminho, usuario, paginaCentral, protegido](int id, Verificacao v) {
+        if (v == Verificacao::Ocupado) {
+            concluir(c, pagina(PaginasWeb::erro(QStringLiteral("Servidor ocupado"),
+                                                QStringLiteral("Tente novamente em instantes.")),
+                               503));
+            return;
+        }
+        if (id == 0) {
+            concluir(c, pagina(PaginasWeb::login(usuario, QStringLiteral("Usuário ou senha inválidos.")), 401));
+            return;
+        }
+        c->userId = id;
+        protegido([&] {
+            if (caminho == QLatin1String(PaginasWeb::kLogin)) {
+                TRespostaHttp r = pagina(PaginasWeb::centrais(bancoDaThread(), id, usuario));
+                r.cabecalhos.append(qMakePair(QByteArray("Set-Cookie"), sessoes_.cookie(sessoes_.emitir(id, usuario), tls_)));
+                concluir(c, std::move(r));
+                return;
+            }
+            paginaCentral(id);
+        });
     });
 }
 
-void TServicoCloud::responder(const std::shared_ptr<Pedido>& p, Resposta r)
+void TServicoCloud::concluir(const ChamadaPtr& c, TRespostaHttp r)
 {
-    ++atendidos_;
     if (latenciaMs_ > 0) {
-        QPointer<QTcpSocket> s = p->socket;
-        const bool fechar = p->fechar;
-        TClock::instance().after(latenciaMs_, this, [this, s, fechar, r = std::move(r)] { escrever(s, fechar, r); });
+        noDono([this, c, r = std::move(r)]() mutable {
+            TClock::instance().after(latenciaMs_, this, [this, c, r = std::move(r)]() mutable { enviar(c, std::move(r)); });
+        });
         return;
     }
-    escrever(p->socket, p->fechar, r);
+    enviar(c, std::move(r));
 }
 
-void TServicoCloud::escrever(QPointer<QTcpSocket> s, bool fechar, const Resposta& r)
+void TServicoCloud::enviar(const ChamadaPtr& c, TRespostaHttp r)
 {
-    if (!s || s->state() != QAbstractSocket::ConnectedState)
-        return;
-    QByteArray h = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + textoStatus(r.status) + "\r\n";
-    h += "Content-Type: " + r.tipo + "\r\n";
-    h += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
-    for (const auto& [k, v] : r.cabecalhos)
-        h += k + ": " + v + "\r\n";
-    if (fechar)
-        h += "Connection: close\r\n";
-    h += "\r\n";
-    s->write(h);
-    s->write(r.corpo);
-    if (fechar)
-        s->disconnectFromHost();
+    ++atendidos_;
+    const double s = double(agoraNs() - c->inicioNs) / 1e9;
+    metricas_.pedido(c->operacao, r.status, s);
+    if (logAcesso_) {
+        const QByteArray linha = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1() + " op="
+            + c->operacao.toUtf8() + " user=" + QByteArray::number(c->userId.load()) + " status="
+            + QByteArray::number(r.status) + " ms=" + QByteArray::number(s * 1000, 'f', 2) + " addr="
+            + c->endereco.toLatin1() + '\n';
+        std::fwrite(linha.constData(), 1, size_t(linha.size()), logAcesso_);
+    }
+    c->responder(std::move(r));
 }

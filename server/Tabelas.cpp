@@ -4,7 +4,17 @@
 
 #include <QHash>
 #include <QSqlRecord>
+#include <QSqlDriver>
+#include <QSqlResult>
+#include <QVarLengthArray>
 #include <QVariant>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 
 #include <stdexcept>
 
@@ -117,24 +127,108 @@ QString TTabelaServ::colunasSelect() const
 
 QString TTabelaServ::linhasXml(QSqlQuery& query) const
 {
-    QList<const TColunaServ*> visiveis;
+    QByteArray x;
+    linhasXml(query, x);
+    return QString::fromUtf8(x);
+}
+
+void TTabelaServ::linhasXml(QSqlQuery& query, QByteArray& x) const
+{
+    // The fixed parts of a row, made once per answer: "<row id=\"", then per
+    // answered column "\" attr=\"", and the row's end.
+    const QByteArray inicioLinha = '<' + elementoLinha.toUtf8() + " id=\"";
+    struct Campo {
+        QByteArray prefixo;
+        bool inteiro;
+    };
+    QVarLengthArray<Campo, 32> campos;
     for (const auto& c : colunas)
         if (!c.oculta)
-            visiveis.append(&c);
-    QString x = QLatin1Char('<') + nome + QLatin1Char('>');
-    while (query.next()) {
-        x += QLatin1Char('<') + elementoLinha + QLatin1String(" id=\"") + QString::number(query.value(0).toInt())
-            + QLatin1Char('"');
-        for (int i = 0; i < visiveis.size(); ++i) {
-            const QVariant v = query.value(i + 1);
-            const QString s = visiveis[i]->tipo == TTipoSoap::Int ? QString::number(v.toLongLong()) : v.toString();
-            x += QLatin1Char(' ') + visiveis[i]->atributo + QLatin1String("=\"") + Soap::escaparAtributo(s)
-                + QLatin1Char('"');
-        }
-        x += QLatin1String("/>");
+            campos.append({"\" " + c.atributo.toUtf8() + "=\"", c.tipo == TTipoSoap::Int});
+    const QByteArray nomeUtf8 = nome.toUtf8();
+    x.reserve(x.size() + 4096);
+    x += '<' + nomeUtf8 + '>';
+    char num[24];
+    auto inteiro = [&](qlonglong v) {
+        const auto r = std::to_chars(num, num + sizeof num, v);
+        x.append(num, r.ptr - num);
+    };
+    auto espaco = [&x] {
+        if (x.capacity() - x.size() < 2048)
+            x.reserve(x.capacity() * 2);
+    };
+
+    // SQLite: the cells straight from the statement, as UTF-8, without a
+    // QVariant or a QString per cell. The driver has stepped onto the first
+    // row already (the statement is busy when there is one).
+    sqlite3_stmt* st = nullptr;
+    if (const QSqlResult* r = query.result()) {
+        const QVariant h = r->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
+            st = *static_cast<sqlite3_stmt* const*>(h.constData());
     }
-    x += QLatin1String("</") + nome + QLatin1Char('>');
-    return x;
+    if (st && sqlite3_column_count(st) == campos.size() + 1) {
+        if (sqlite3_stmt_busy(st)) {
+            // Written through a pointer into room made ahead (the array's
+            // size is its capacity until the end).
+            qsizetype usado = x.size();
+            x.resize(x.capacity());
+            char* w = x.data() + usado;
+            auto garantir = [&](qsizetype n) {
+                usado = w - x.constData();
+                if (x.size() - usado < n) {
+                    x.resize(std::max(x.size() * 2, usado + n + 4096));
+                    w = x.data() + usado;
+                }
+            };
+            auto copiar = [&w](const QByteArray& b) {
+                std::memcpy(w, b.constData(), size_t(b.size()));
+                w += b.size();
+            };
+            auto numero = [&w](qlonglong v) { w = std::to_chars(w, w + 24, v).ptr; };
+            qsizetype fixo = inicioLinha.size() + 24 + 3;
+            for (const auto& c : campos)
+                fixo += c.prefixo.size() + 24;
+            do {
+                qsizetype textos = 0;
+                for (int i = 0; i < campos.size(); ++i)
+                    if (!campos[i].inteiro)
+                        textos += sqlite3_column_bytes(st, i + 1);
+                garantir(fixo + textos * 6);
+                copiar(inicioLinha);
+                numero(sqlite3_column_int64(st, 0));
+                for (int i = 0; i < campos.size(); ++i) {
+                    copiar(campos[i].prefixo);
+                    if (campos[i].inteiro) {
+                        numero(sqlite3_column_int64(st, i + 1));
+                    } else {
+                        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i + 1));
+                        if (t)
+                            w = Tabelas::escaparUtf8(w, t, sqlite3_column_bytes(st, i + 1), true);
+                    }
+                }
+                std::memcpy(w, "\"/>", 3);
+                w += 3;
+            } while (sqlite3_step(st) == SQLITE_ROW);
+            x.truncate(w - x.constData());
+        }
+    } else {
+        while (query.next()) {
+            espaco();
+            x += inicioLinha;
+            inteiro(query.value(0).toInt());
+            for (int i = 0; i < campos.size(); ++i) {
+                x += campos[i].prefixo;
+                const QVariant v = query.value(i + 1);
+                if (campos[i].inteiro)
+                    inteiro(v.toLongLong());
+                else
+                    Tabelas::escaparUtf8(x, v.toString(), true);
+            }
+            x += "\"/>";
+        }
+    }
+    x += "</" + nomeUtf8 + '>';
 }
 
 namespace Tabelas {
@@ -160,17 +254,178 @@ const TTabelaServ& porNome(const QString& nome)
     throw std::out_of_range("tabela desconhecida");
 }
 
-QStringList ddl()
+namespace {
+
+// Room for n bytes, growing geometrically (resize alone would reallocate to
+// the exact size every time).
+void reservar(QByteArray& out, qsizetype n)
 {
+    if (out.capacity() < n)
+        out.reserve(std::max(n, out.capacity() * 2));
+}
+
+} // namespace
+
+char* escaparUtf8(char* w, const char* s, qsizetype n, bool atributo)
+{
+    // Bytes that need a look: markup, control characters, and the start of
+    // every multi-byte sequence (checked, not trusted).
+    static const auto especiais = [] {
+        std::array<std::array<bool, 256>, 2> t{};
+        for (int m = 0; m < 2; ++m)
+            for (int c = 0; c < 256; ++c)
+                t[m][c] = c < 0x20 || c >= 0x80 || c == '&' || c == '<' || c == '>' || (m == 1 && c == '"');
+        return t;
+    }();
+    const auto& esp = especiais[atributo ? 1 : 0];
+    auto lit = [&w](const char* t, int k) {
+        std::memcpy(w, t, size_t(k));
+        w += k;
+    };
+    const auto* p = reinterpret_cast<const unsigned char*>(s);
+    const auto* fim = p + n;
+    auto cont = [&](int k) {
+        if (fim - p <= k)
+            return false;
+        for (int i = 1; i <= k; ++i)
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        return true;
+    };
+    while (p < fim) {
+        const auto* inicio = p;
+        while (p < fim && !esp[*p])
+            ++p;
+        if (p != inicio) {
+            std::memcpy(w, inicio, size_t(p - inicio));
+            w += p - inicio;
+            if (p == fim)
+                break;
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            switch (c) {
+            case '&': lit("&amp;", 5); break;
+            case '<': lit("&lt;", 4); break;
+            case '>': lit("&gt;", 4); break;
+            case '\r': lit("&#13;", 5); break;
+            case '"': lit("&quot;", 6); break;
+            case '\n': atributo ? lit("&#10;", 5) : void(*w++ = '\n'); break;
+            case '\t': atributo ? lit("&#9;", 4) : void(*w++ = '\t'); break;
+            default: break; // other control characters cannot be carried
+            }
+            continue;
+        }
+        // a multi-byte sequence: copied when it is valid UTF-8 of a character
+        // XML can carry; dropped when it is one XML cannot; U+FFFD when invalid
+        int k = 0;
+        bool permitido = true;
+        if (c >= 0xC2 && c <= 0xDF) {
+            k = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            k = 2;
+            if (cont(2)) {
+                const unsigned u = ((c & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+                if (u < 0x800)
+                    k = 0;
+                else if ((u >= 0xD800 && u <= 0xDFFF) || u == 0xFFFE || u == 0xFFFF)
+                    permitido = false;
+            }
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            k = 3;
+            if (cont(3)) {
+                const unsigned u = ((c & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
+                if (u < 0x10000 || u > 0x10FFFF)
+                    k = 0;
+            }
+        }
+        if (k == 0 || !cont(k)) {
+            lit("\xEF\xBF\xBD", 3);
+            ++p;
+            continue;
+        }
+        if (permitido)
+            lit(reinterpret_cast<const char*>(p), k + 1);
+        p += k + 1;
+    }
+    return w;
+}
+
+void escaparUtf8(QByteArray& out, const char* s, qsizetype n, bool atributo)
+{
+    const qsizetype antes = out.size();
+    reservar(out, antes + n * 6);
+    out.resize(antes + n * 6);
+    char* w = escaparUtf8(out.data() + antes, s, n, atributo);
+    out.truncate(w - out.constData());
+}
+
+void escaparUtf8(QByteArray& out, QStringView s, bool atributo)
+{
+    // Worst case per UTF-16 unit: an escape of 6 bytes, or 3 bytes of UTF-8.
+    const qsizetype antes = out.size();
+    reservar(out, antes + s.size() * 6);
+    out.resize(antes + s.size() * 6);
+    char* w = out.data() + antes;
+    auto lit = [&w](const char* t, int n) {
+        std::memcpy(w, t, size_t(n));
+        w += n;
+    };
+    const char16_t* p = s.utf16();
+    const char16_t* fim = p + s.size();
+    while (p < fim) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            switch (c) {
+            case '&': lit("&amp;", 5); break;
+            case '<': lit("&lt;", 4); break;
+            case '>': lit("&gt;", 4); break;
+            case '\r': lit("&#13;", 5); break;
+            case '"': atributo ? lit("&quot;", 6) : void(*w++ = '"'); break;
+            case '\n': atributo ? lit("&#10;", 5) : void(*w++ = '\n'); break;
+            case '\t': atributo ? lit("&#9;", 4) : void(*w++ = '\t'); break;
+            default:
+                if (c >= 0x20)
+                    *w++ = char(c); // other control characters cannot be carried
+            }
+        } else if (c < 0x800) {
+            *w++ = char(0xC0 | (c >> 6));
+            *w++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c)) {
+            if (p < fim && QChar::isLowSurrogate(*p)) {
+                const char32_t u = QChar::surrogateToUcs4(c, *p++);
+                *w++ = char(0xF0 | (u >> 18));
+                *w++ = char(0x80 | ((u >> 12) & 0x3F));
+                *w++ = char(0x80 | ((u >> 6) & 0x3F));
+                *w++ = char(0x80 | (u & 0x3F));
+            }
+        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
+            // a lone surrogate, or a non-character: dropped
+        } else {
+            *w++ = char(0xE0 | (c >> 12));
+            *w++ = char(0x80 | ((c >> 6) & 0x3F));
+            *w++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    out.truncate(w - out.constData());
+}
+
+QStringList ddl(bool postgres)
+{
+    // Ids are never reused: AUTOINCREMENT in SQLite, an identity (a sequence) in PostgreSQL.
+    const QString chave = postgres ? QStringLiteral(" BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")
+                                   : QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    const QString chaveCatalogo = postgres ? QStringLiteral(" BIGINT PRIMARY KEY") : QStringLiteral(" INTEGER PRIMARY KEY");
+    const QString inteiro = postgres ? QStringLiteral(" BIGINT NOT NULL DEFAULT ") : QStringLiteral(" INTEGER NOT NULL DEFAULT ");
     QStringList r;
     for (const auto& t : todas()) {
         const bool catalogo = t.nome == QLatin1String("gerador") || t.nome == QLatin1String("icones");
         QString s = QStringLiteral("CREATE TABLE ") + q(t.nome) + QStringLiteral(" (") + q(QStringLiteral("id"))
-            + (catalogo ? QStringLiteral(" INTEGER PRIMARY KEY") : QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT"));
+            + (catalogo ? chaveCatalogo : chave);
         for (const auto& c : t.colunas) {
             s += QStringLiteral(", ") + q(c.nome)
-                + (c.tipo == TTipoSoap::Int ? QStringLiteral(" INTEGER NOT NULL DEFAULT ")
-                                            : QStringLiteral(" TEXT NOT NULL DEFAULT "))
+                + (c.tipo == TTipoSoap::Int ? inteiro : QStringLiteral(" TEXT NOT NULL DEFAULT "))
                 + c.padrao;
             if (t.nome == QLatin1String("usuarios") && c.nome == QLatin1String("nome"))
                 s += QStringLiteral(" UNIQUE");

@@ -28,19 +28,29 @@ struct TTabelaServ {
     const TColunaServ* coluna(const QString& n) const;
     // Answer text of the rows of q (its columns in the order of colunasSelect()).
     QString linhasXml(QSqlQuery& q) const;
+    // The same text appended to out as UTF-8.
+    void linhasXml(QSqlQuery& q, QByteArray& out) const;
     // "id", then every column that is answered, quoted, comma separated.
     QString colunasSelect() const;
 };
 
 namespace Tabelas {
 
-inline constexpr int kVersaoEsquema = 1;
+inline constexpr int kVersaoEsquema = 2;
 
 const QList<TTabelaServ>& todas();
 const TTabelaServ& porNome(const QString& nome); // throws std::out_of_range
-// CREATE TABLE statements of every table and its indexes.
-QStringList ddl();
+// CREATE TABLE statements of every table and its indexes, for SQLite or PostgreSQL.
+QStringList ddl(bool postgres = false);
 // "name" quoted as an SQL identifier.
 QString q(const QString& ident);
+
+// s escaped for XML (as text, or as an attribute value), appended to out as
+// UTF-8; the same escapes as the SOAP layer's (characters XML cannot carry dropped).
+void escaparUtf8(QByteArray& out, QStringView s, bool atributo);
+// The same for UTF-8 bytes (an invalid sequence becomes U+FFFD).
+void escaparUtf8(QByteArray& out, const char* utf8, qsizetype n, bool atributo);
+// The same into w, which has room for 6 * n bytes; answers the end.
+char* escaparUtf8(char* w, const char* utf8, qsizetype n, bool atributo);
 
 } // namespace Tabelas

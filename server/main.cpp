@@ -1,11 +1,13 @@
 // orvik-cloud: the cloud service (SOAP over HTTP/HTTPS, SQLite) and its admin commands.
 #include "model/Configuracao.h"
 #include "server/BancoServidor.h"
+#include "server/CopiaBanco.h"
 #include "server/Semente.h"
 #include "server/ServicoCloud.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHostAddress>
 #include <QTextStream>
@@ -18,8 +20,13 @@ const char* kUso =
     "Uso:\n"
     "  orvik-cloud serve --listen HOST:PORTA --database ARQUIVO [--tls-cert F --tls-key F]\n"
     "                    [--latency-ms N] [--seed-demo PROJETO.json [--user NOME]] [--public-url URL]\n"
+    "                    [--threads N] [--metrics-listen [HOST:]PORTA] [--access-log ARQUIVO|-|none]\n"
+    "                    [--idle-timeout S] [--header-timeout S] [--max-connections-per-address N]\n"
+    "                    [--max-connections N] [--trusted-proxy ENDEREÇO] [--session-key-file F]\n"
     "  orvik-cloud seed --database ARQUIVO --demo PROJETO.json [--user NOME]\n"
     "  orvik-cloud adduser --database ARQUIVO --user NOME [--email E] [--nomecadastro N]\n"
+    "  orvik-cloud backup --database ARQUIVO --output ARQUIVO\n"
+    "O banco é um arquivo SQLite ou postgresql://usuario@host:porta/banco (senha em PGPASSWORD ou ~/.pgpass).\n"
     "Opções comuns: --data-dir PASTA (catálogos; padrão: a pasta data dos programas)\n"
     "A senha do usuário vem da variável ORVIK_SEED_PASSWORD ou de --password-file ARQUIVO.\n";
 
@@ -59,18 +66,83 @@ bool lerEscuta(const QString& s, QHostAddress* host, quint16* porta)
     return true;
 }
 
+// The HTTP layer's limits, the access log, trusted proxies and the session key.
+bool configurarHttp(const QCommandLineParser& p, TServicoCloud& servico)
+{
+    TServidorHttp::Opcoes o;
+    const struct {
+        const char* opcao;
+        int* alvo;
+        int minimo;
+    } numeros[] = {
+        {"threads", &o.threads, 1},
+        {"idle-timeout", &o.ociosoS, 1},
+        {"header-timeout", &o.cabecalhoS, 1},
+        {"max-connections-per-address", &o.conexoesPorEndereco, 1},
+        {"max-connections", &o.conexoesMaximas, 1},
+    };
+    for (const auto& n : numeros) {
+        const QString nome = QString::fromLatin1(n.opcao);
+        if (!p.isSet(nome))
+            continue;
+        bool ok = false;
+        const int v = p.value(nome).toInt(&ok);
+        if (!ok || v < n.minimo) {
+            erro(QStringLiteral("--%1 inválido").arg(nome));
+            return false;
+        }
+        *n.alvo = v;
+    }
+    servico.setOpcoesHttp(o);
+    QList<QHostAddress> proxies;
+    for (const QString& a : p.values(QStringLiteral("trusted-proxy"))) {
+        QHostAddress h;
+        if (!h.setAddress(a)) {
+            erro(QStringLiteral("--trusted-proxy inválido: %1").arg(a));
+            return false;
+        }
+        proxies.append(h);
+    }
+    servico.setProxiesConfiaveis(proxies);
+    const QString log = p.value(QStringLiteral("access-log"));
+    if (log.isEmpty()) {
+        servico.setLogAcesso(stderr);
+    } else if (log == QLatin1String("-")) {
+        servico.setLogAcesso(stdout);
+    } else if (log != QLatin1String("none")) {
+        std::FILE* f = std::fopen(QFile::encodeName(log).constData(), "a");
+        if (!f) {
+            erro(QStringLiteral("Não foi possível abrir o log de acesso %1").arg(log));
+            return false;
+        }
+        setvbuf(f, nullptr, _IOLBF, 0);
+        servico.setLogAcesso(f);
+    }
+    if (p.isSet(QStringLiteral("session-key-file"))) {
+        QFile f(p.value(QStringLiteral("session-key-file")));
+        if (!f.open(QIODevice::ReadOnly) || f.size() < 32) {
+            erro(QStringLiteral("Não foi possível ler a chave das sessões (32 bytes ou mais)"));
+            return false;
+        }
+        servico.setChaveSessoes(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    TServicoCloud::prepararSqlite();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvik-cloud"));
 
     QCommandLineParser p;
-    p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("serve, seed ou adduser"));
+    p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("serve, seed, adduser ou backup"));
     const QList<QCommandLineOption> opcoes{
         {QStringLiteral("listen"), QStringLiteral("Endereço e porta"), QStringLiteral("HOST:PORTA")},
-        {QStringLiteral("database"), QStringLiteral("Arquivo SQLite"), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("database"), QStringLiteral("Arquivo SQLite ou postgresql://..."), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("output"), QStringLiteral("Arquivo da cópia (backup)"), QStringLiteral("ARQUIVO")},
         {QStringLiteral("tls-cert"), QStringLiteral("Certificado PEM"), QStringLiteral("F")},
         {QStringLiteral("tls-key"), QStringLiteral("Chave PEM"), QStringLiteral("F")},
         {QStringLiteral("latency-ms"), QStringLiteral("Atraso de cada resposta (benchmarks)"), QStringLiteral("N")},
@@ -82,6 +154,21 @@ int main(int argc, char** argv)
         {QStringLiteral("password-file"), QStringLiteral("Arquivo com a senha"), QStringLiteral("ARQUIVO")},
         {QStringLiteral("public-url"), QStringLiteral("Endereço do serviço anunciado no WSDL"), QStringLiteral("URL")},
         {QStringLiteral("data-dir"), QStringLiteral("Pasta dos catálogos"), QStringLiteral("PASTA")},
+        // the HTTP layer and operating it
+        {QStringLiteral("threads"), QStringLiteral("Threads que atendem (padrão: uma por núcleo)"), QStringLiteral("N")},
+        {QStringLiteral("metrics-listen"), QStringLiteral("Endereço das métricas (padrão 127.0.0.1, porta livre)"),
+         QStringLiteral("[HOST:]PORTA")},
+        {QStringLiteral("access-log"), QStringLiteral("Log de acesso (padrão: a saída de erros)"), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("idle-timeout"), QStringLiteral("Segundos de conexão parada (padrão 30)"), QStringLiteral("S")},
+        {QStringLiteral("header-timeout"), QStringLiteral("Segundos para o cabeçalho de um pedido (padrão 10)"),
+         QStringLiteral("S")},
+        {QStringLiteral("max-connections-per-address"), QStringLiteral("Conexões por endereço (padrão 64)"),
+         QStringLiteral("N")},
+        {QStringLiteral("max-connections"), QStringLiteral("Conexões ao todo (padrão 4096)"), QStringLiteral("N")},
+        {QStringLiteral("trusted-proxy"), QStringLiteral("Proxy cujo X-Real-IP / X-Forwarded-For vale"),
+         QStringLiteral("ENDEREÇO")},
+        {QStringLiteral("session-key-file"), QStringLiteral("Chave das sessões web (32 bytes ou mais)"),
+         QStringLiteral("F")},
     };
     p.addOptions(opcoes);
     p.addHelpOption();
@@ -101,6 +188,27 @@ int main(int argc, char** argv)
     }
     const QString dataDir =
         p.isSet(QStringLiteral("data-dir")) ? p.value(QStringLiteral("data-dir")) : orvikDataDir(QStringLiteral("data"));
+
+    if (comando == QLatin1String("backup")) {
+        const QString origem = p.value(QStringLiteral("database"));
+        if (TBancoServidor::ehPostgres(origem)) {
+            erro(QStringLiteral("para PostgreSQL use pg_dump (veja server/deploy/README.md)"));
+            return 2;
+        }
+        if (!p.isSet(QStringLiteral("output"))) {
+            erro(QStringLiteral("--output é obrigatório"));
+            return 2;
+        }
+        try {
+            const auto r = CopiaBanco::copiarSqlite(origem, p.value(QStringLiteral("output")));
+            std::printf("orvik-cloud: cópia gravada em %s (%d páginas, %lld bytes)\n",
+                        qPrintable(p.value(QStringLiteral("output"))), r.paginas, static_cast<long long>(r.bytes));
+            return 0;
+        } catch (const TErroServidor& ex) {
+            erro(ex.mensagem);
+            return 1;
+        }
+    }
 
     try {
         TBancoServidor banco(p.value(QStringLiteral("database")), dataDir);
@@ -138,12 +246,23 @@ int main(int argc, char** argv)
             return 2;
         }
         if (p.isSet(QStringLiteral("seed-demo"))) {
-            const auto r = Semente::carregarArquivo(banco, p.value(QStringLiteral("seed-demo")),
-                                                    p.value(QStringLiteral("user")), senhaDada(p), true);
+            // Instances started together: one creates the user, the others find it.
+            auto semear = [&] {
+                return Semente::carregarArquivo(banco, p.value(QStringLiteral("seed-demo")),
+                                                p.value(QStringLiteral("user")), senhaDada(p), true);
+            };
+            TResultadoSemente r;
+            try {
+                r = semear();
+            } catch (const TErroUnicidade&) {
+                r = semear();
+            }
             std::printf("orvik-cloud: projeto de demonstração: usuário %d, %d centrais novas\n", r.userId, r.centrais);
         }
 
         TServicoCloud servico(banco);
+        if (!configurarHttp(p, servico))
+            return 2;
         if (p.isSet(QStringLiteral("latency-ms")))
             servico.setLatenciaMs(p.value(QStringLiteral("latency-ms")).toInt());
         if (p.isSet(QStringLiteral("public-url")))
@@ -165,6 +284,26 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("orvik-cloud: escutando em %s\n", qPrintable(servico.enderecoBase().toString()));
+        QHostAddress hostMetricas(QHostAddress::LocalHost);
+        quint16 portaMetricas = 0;
+        if (p.isSet(QStringLiteral("metrics-listen"))) {
+            const QString m = p.value(QStringLiteral("metrics-listen"));
+            if (!lerEscuta(m.contains(QLatin1Char(':')) ? m : QStringLiteral("127.0.0.1:") + m, &hostMetricas,
+                           &portaMetricas)) {
+                erro(QStringLiteral("--metrics-listen [HOST:]PORTA inválido"));
+                return 2;
+            }
+        }
+        const quint16 pm = servico.escutarMetricas(hostMetricas, portaMetricas, &e);
+        if (pm == 0) {
+            erro(e);
+            return 1;
+        }
+        std::printf("orvik-cloud: métricas em http://%s:%u/metrics\n",
+                    qPrintable(hostMetricas.protocol() == QAbstractSocket::IPv6Protocol
+                                   ? QLatin1Char('[') + hostMetricas.toString() + QLatin1Char(']')
+                                   : hostMetricas.toString()),
+                    unsigned(pm));
         std::fflush(stdout);
         return app.exec();
     } catch (const TErroServidor& ex) {

@@ -50,8 +50,9 @@ QString definicoes()
             << tipoResultado(op) << " orvikvelantraPortType::" << op.nome << '(' << listaParametros(op) << ")\n"
             << "{\n"
             << "    QVariantList args{" << op.nomesParametros().join(QStringLiteral(", ")) << "};\n"
-            << "    co_return co_await rio_->" << (op.resultado == TTipoSoap::Int ? "callInt" : "callString")
-            << "(QString::fromLatin1(\"" << op.nome << "\"), std::move(args));\n"
+            << "    auto chamada = rio_->" << (op.resultado == TTipoSoap::Int ? "callInt" : "callString")
+            << "(QString::fromLatin1(\"" << op.nome << "\"), std::move(args), QPointer<TCancelamento>());\n"
+            << "    co_return co_await chamada;\n"
             << "}\n";
     }
     return s;

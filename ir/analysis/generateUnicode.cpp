@@ -22,11 +22,12 @@ constexpr uint16_t kClosingSpace = 0x01FF;
 constexpr int kClusterCapacity = 128;
 constexpr uint16_t kMarkCap = 0xFEFE;     // a converted mark above 0xFFFE
 
-// The trace file "debug.txt"; every call rewrites it. Without a file the
-// trace is skipped.
+// The trace file "debug.txt" (or the file ORVIK_IR_TRACE names, which the
+// programs point at their cache folder); every call rewrites it. Without a
+// file the trace is skipped.
 class Trace {
 public:
-    Trace() : m_f(std::fopen("debug.txt", "w")) {}
+    Trace() : m_f(std::fopen(arquivo(), "w")) {}
     ~Trace() {
         if (m_f)
             std::fclose(m_f);
@@ -43,6 +44,10 @@ public:
     }
 
 private:
+    static const char* arquivo() {
+        const char* p = std::getenv("ORVIK_IR_TRACE");
+        return p && *p ? p : "debug.txt";
+    }
     std::FILE* m_f;
 };
 

@@ -20,8 +20,9 @@
 // Result: 0 success; -1 no memory (or a null buffer); -2 signal too long, a
 // body over 248 words, or a space over 0xFFFE after conversion; -3 no usable
 // standard output (never on this platform, kept for callers).
-// Every call rewrites the trace file "debug.txt" in the current directory; a
-// trace file that cannot be opened is skipped. Not reentrant in the sense that
+// Every call rewrites the trace file "debug.txt" in the current directory (or
+// the file the environment variable ORVIK_IR_TRACE names); a trace file that
+// cannot be opened is skipped. Not reentrant in the sense that
 // two concurrent calls overwrite each other's trace.
 extern "C" UNIIR_EXPORT int32_t uniIR(uint8_t* signal, uint8_t* out, int32_t* length);
 

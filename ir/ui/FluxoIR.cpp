@@ -13,6 +13,11 @@
 #include <QDebug>
 #include <QMessageBox>
 
+const QString TFluxoIR::MsgNenhumSinal =
+    QStringLiteral("Nenhum sinal recebido. Aponte o controle para o IR Blaster e tente de novo.");
+const QString TFluxoIR::MsgErroCaptura = QStringLiteral("A central não conseguiu capturar o sinal.");
+const QString TFluxoIR::MsgFalhaAnalise =
+    QStringLiteral("O sinal recebido não pôde ser convertido em código IR. Tente de novo.");
 const QString TFluxoIR::MsgCodigoGrande = QStringLiteral(
     "M_AV_MSG_CODIGOGRANDE\nO código IR é grande demais para a central (mais de 181 pares de pulsos).");
 const QString TFluxoIR::MsgCodigoNaoValido = QStringLiteral(
@@ -32,14 +37,20 @@ TFluxoIR::TFluxoIR(TMainOrvik& link, TSelecao& sel, QWidget* owner, const QStrin
 
     FConfirmacao->aoSalvar = [this] { ProcessaIRCentral(); };
     FConfirmacao->aoTestar = [this] { TestaIR(); };
-    FBancoDados->aoConfirmar = [this](const QString&) { mostrarConfirmacao(); };
+    FBancoDados->aoConfirmar = [this](const QString&) {
+        FCodigoDoAprendizado = false;
+        mostrarConfirmacao();
+    };
 
     // Signals count from a capture request until its confirmation closes.
     connect(FConfirmacao, &TCaixaBase::fechado, this, [this](int) { FAguardandoSinal = false; });
     connect(&FLink, &TMainOrvik::learningCompleto, this, &TFluxoIR::LearningCompleto);
     connect(&FLink, &TMainOrvik::capturaIRErro, this, [this] {
+        const bool pedido = FAguardandoSinal;
         FAguardandoSinal = false;
         FEspera->CloseForm();
+        if (pedido)
+            avisar(MsgErroCaptura);
     });
     connect(&FLink, &TMainOrvik::respostaSalvarIR, this,
             [this](int, const QString& texto) { FConfirmacao->RespostaSalvarIR(texto); });
@@ -79,8 +90,13 @@ QCoro::Task<> TFluxoIR::aprenderCodigoIr(std::shared_ptr<Tiavsirs> ir)
     ++FAprendizado;
     FAguardandoSinal = true;
     FLink.DirectUDPIPMessage(QStringLiteral("CAPTURE IR"), central->IP);
+    const quint64 numero = FAprendizado;
+    QPointer<TFluxoIR> self(this);
     auto tarefa = FEspera->ShowFormTimed(QStringLiteral("Aprendendo"), QStringLiteral("IR"), 10000);
-    co_await tarefa;
+    const int r = co_await tarefa;
+    // The time ran out for this capture and no signal came.
+    if (self && r == mrCancel && FEspera->tempoEsgotado() && numero == FAprendizado && FAguardandoSinal)
+        avisar(MsgNenhumSinal);
 }
 
 void TFluxoIR::LearningCompleto(const QString& Codigo)
@@ -98,6 +114,7 @@ QCoro::Task<> TFluxoIR::MostraIRLearning(QString codigo)
         co_return;
     ir->codigo = codigo;
     FEspera->CloseForm();
+    FCodigoDoAprendizado = true;
     const quint64 numero = FAprendizado;
     QPointer<TFluxoIR> self(this);
     co_await TClock::instance().pause(PausaConfirmacao);
@@ -112,6 +129,7 @@ void TFluxoIR::mostrarConfirmacao()
     const auto ir = FSel.current_ir;
     if (!ir)
         return;
+    FConfirmacao->setCodigo(ir->codigo, FCodigoDoAprendizado ? MsgFalhaAnalise : Tconfirmirlearng::TextoSemCodigo);
     FConfirmacao->ShowForm(textoConfirmacao(ir->nome), QStringLiteral("Confirmação"), ir->icones_id);
 }
 

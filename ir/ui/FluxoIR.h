@@ -68,6 +68,9 @@ public:
     bool enviando() const { return FEnviando; }
     bool aguardandoSinal() const { return FAguardandoSinal; }
 
+    static const QString MsgNenhumSinal;     // nothing received within the time
+    static const QString MsgErroCaptura;     // the central's capture error
+    static const QString MsgFalhaAnalise;    // the analysis gave no code (confirmation line)
     static const QString MsgCodigoGrande;
     static const QString MsgCodigoNaoValido;
     static QString textoConfirmacao(const QString& nomeBotao);
@@ -87,4 +90,5 @@ private:
     bool FEnviando = false;
     quint64 FAprendizado = 0; // number of the last capture requested
     bool FAguardandoSinal = false; // a capture was asked for and no signal came yet
+    bool FCodigoDoAprendizado = false; // the confirmation shows a learned code (not a chosen one)
 };

@@ -1,6 +1,8 @@
 #include "ir/ui/confirmirdb.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,11 +10,29 @@
 #include <QScreen>
 
 #include "dialogs/TimerRelogio.h"
+#include "model/Clock.h"
 #include "ir/ui/ConfirmIRDiscreto.h"
 #include "widgets/Image.h"
 
 namespace {
 Tconfirmirdb* g_irdb = nullptr;
+
+// Names in the order a Brazilian reader expects: case and accents aside,
+// numbers by value ("TV 2" before "TV 10").
+template <class T, class Nome, class Id>
+void preencher(QComboBox* c, QList<T> itens, Nome nome, Id id)
+{
+    static const QCollator ordem = [] {
+        QCollator o(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        o.setCaseSensitivity(Qt::CaseInsensitive);
+        o.setNumericMode(true);
+        return o;
+    }();
+    std::stable_sort(itens.begin(), itens.end(),
+                     [&](const T& a, const T& b) { return ordem.compare(nome(a), nome(b)) < 0; });
+    for (const T& i : itens)
+        c->addItem(nome(i), id(i));
+}
 
 QComboBox* novaLista(QWidget* pai, const QString& nome, const QString& rotulo, int top, int largura)
 {
@@ -25,6 +45,9 @@ QComboBox* novaLista(QWidget* pai, const QString& nome, const QString& rotulo, i
     c->setGeometry(0, top + 20, largura, 28);
     c->setAccessibleName(rotulo.chopped(1));
     c->setMaxVisibleItems(16);
+    // A scrolling list of 16 under the box, not a menu over the whole screen
+    // (hundreds of brands).
+    c->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     c->setPlaceholderText(QStringLiteral("Selecione"));
     l->setBuddy(c);
     return c;
@@ -64,6 +87,10 @@ Tconfirmirdb::Tconfirmirdb(QWidget* parent, const QString& pasta)
     ComboEquipamento = novaLista(Panel1, QStringLiteral("ComboEquipamento"), QStringLiteral("Equipamento:"), 56, pw - 40);
     ComboModelo = novaLista(Panel1, QStringLiteral("ComboModelo"), QStringLiteral("Modelo:"), 112, pw - 40);
     ComboBotao = novaLista(Panel1, QStringLiteral("ComboBotao"), QStringLiteral("Botão:"), 168, pw - 40);
+    for (QComboBox* c : {ComboMarca, ComboEquipamento, ComboModelo, ComboBotao}) {
+        c->installEventFilter(this);
+        c->view()->installEventFilter(this);
+    }
     connect(ComboMarca, &QComboBox::currentIndexChanged, this, &Tconfirmirdb::marcaEscolhida);
     connect(ComboEquipamento, &QComboBox::currentIndexChanged, this, &Tconfirmirdb::equipamentoEscolhido);
     connect(ComboModelo, &QComboBox::currentIndexChanged, this, &Tconfirmirdb::modeloEscolhido);
@@ -123,8 +150,8 @@ void Tconfirmirdb::preencherMarcas()
 {
     const QSignalBlocker b(ComboMarca);
     ComboMarca->clear();
-    for (const auto& m : FBanco.marcas)
-        ComboMarca->addItem(m.marca_nome, m.id_marca);
+    preencher(ComboMarca, FBanco.marcas, [](const TMarcaIR& m) { return m.marca_nome; },
+              [](const TMarcaIR& m) { return m.id_marca; });
     ComboMarca->setCurrentIndex(ComboMarca->count() ? 0 : -1);
     marcaEscolhida();
 }
@@ -134,8 +161,9 @@ void Tconfirmirdb::marcaEscolhida()
     const QSignalBlocker b(ComboEquipamento);
     ComboEquipamento->clear();
     if (ComboMarca->currentIndex() >= 0)
-        for (const auto& e : FBanco.equipamentosDa(ComboMarca->currentData().toInt()))
-            ComboEquipamento->addItem(e.nome_equipamentos, e.id_equipamentos);
+        preencher(ComboEquipamento, FBanco.equipamentosDa(ComboMarca->currentData().toInt()),
+                  [](const TEquipamentoIR& e) { return e.nome_equipamentos; },
+                  [](const TEquipamentoIR& e) { return e.id_equipamentos; });
     // A new brand leaves the equipment to be chosen again.
     ComboEquipamento->setCurrentIndex(-1);
     equipamentoEscolhido();
@@ -146,8 +174,8 @@ void Tconfirmirdb::equipamentoEscolhido()
     const QSignalBlocker b(ComboModelo);
     ComboModelo->clear();
     if (ComboEquipamento->currentIndex() >= 0)
-        for (const auto& m : FBanco.modelosDo(ComboEquipamento->currentData().toInt()))
-            ComboModelo->addItem(m.nome_modelo, m.id_modelo);
+        preencher(ComboModelo, FBanco.modelosDo(ComboEquipamento->currentData().toInt()),
+                  [](const TModeloIR& m) { return m.nome_modelo; }, [](const TModeloIR& m) { return m.id_modelo; });
     ComboModelo->setCurrentIndex(-1);
     modeloEscolhido();
 }
@@ -157,8 +185,8 @@ void Tconfirmirdb::modeloEscolhido()
     const QSignalBlocker b(ComboBotao);
     ComboBotao->clear();
     if (ComboModelo->currentIndex() >= 0)
-        for (const auto& f : FBanco.funcoesDo(ComboModelo->currentData().toInt()))
-            ComboBotao->addItem(f.nome_funcao, f.id_funcao);
+        preencher(ComboBotao, FBanco.funcoesDo(ComboModelo->currentData().toInt()),
+                  [](const TFuncaoIR& f) { return f.nome_funcao; }, [](const TFuncaoIR& f) { return f.id_funcao; });
     ComboBotao->setCurrentIndex(-1);
 }
 
@@ -269,8 +297,60 @@ void Tconfirmirdb::keyPressEvent(QKeyEvent* e)
     TCaixaBase::keyPressEvent(e);
 }
 
+QString Tconfirmirdb::dobraBusca(const QString& s)
+{
+    // Case and accents aside: "sao" finds "São".
+    const QString d = s.normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(d.size());
+    for (QChar c : d)
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c;
+    return r.toCaseFolded();
+}
+
+int Tconfirmirdb::buscar(QComboBox* c, const QString& texto)
+{
+    const qint64 agora = TClock::instance().nowMs();
+    if (c != FBuscaLista || agora - FBuscaMs > IntervaloBusca)
+        FBusca.clear();
+    FBuscaLista = c;
+    FBuscaMs = agora;
+    FBusca += dobraBusca(texto);
+    for (int i = 0; i < c->count(); ++i)
+        if (dobraBusca(c->itemText(i)).startsWith(FBusca))
+            return i;
+    return -1;
+}
+
 bool Tconfirmirdb::eventFilter(QObject* o, QEvent* e)
 {
+    // Typing in a list jumps to the first item that starts with what was typed.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        const bool imprimivel = !t.isEmpty() && t.at(0).isPrint()
+                                && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (imprimivel && !(t == QStringLiteral(" ") && FBusca.isEmpty())) {
+            for (QComboBox* c : {ComboMarca, ComboEquipamento, ComboModelo, ComboBotao}) {
+                if (o == c) {
+                    const int i = buscar(c, t);
+                    if (i >= 0 && i != c->currentIndex())
+                        c->setCurrentIndex(i);
+                    return true;
+                }
+                if (o == c->view()) {
+                    const int i = buscar(c, t);
+                    if (i >= 0) {
+                        const QModelIndex m = c->model()->index(i, c->modelColumn(), c->rootModelIndex());
+                        c->view()->setCurrentIndex(m);
+                        c->view()->scrollTo(m);
+                    }
+                    return true;
+                }
+            }
+        }
+    }
     if (o == TextMSG && e->type() == QEvent::MouseButtonDblClick) {
         entradaManual();
         return true;

@@ -23,6 +23,8 @@ public:
     static constexpr int AlturaCompleta = 458;
     static constexpr int AlturaReduzida = 230;
     static constexpr int Largura = 420;
+    // Keys typed within this time (ms) add to the search of a list.
+    static constexpr int IntervaloBusca = 1000;
 
     // Loads the four tables from pasta (FormCreate); empty: the data folder.
     explicit Tconfirmirdb(QWidget* parent = nullptr, const QString& pasta = QString());
@@ -78,7 +80,13 @@ private:
     void modeloEscolhido();
     void dispor(int altura);
 
+    int buscar(QComboBox* c, const QString& texto);
+    static QString dobraBusca(const QString& s);
+
     TBancoIR FBanco;
+    QString FBusca;
+    QComboBox* FBuscaLista = nullptr;
+    qint64 FBuscaMs = 0;
     std::shared_ptr<Tiavsirs> FBotao;
     bool FManualAberta = false;
 };

@@ -3,12 +3,15 @@
 #include <QLabel>
 
 #include "dialogs/TimerRelogio.h"
+#include "ir/ProtocolosIR.h"
 #include "widgets/Image.h"
 #include "widgets/Imagens.h"
 
 namespace {
 Tconfirmirlearng* g_confirm = nullptr;
 }
+
+const QString Tconfirmirlearng::TextoSemCodigo = QStringLiteral("Sem código IR.");
 
 Tconfirmirlearng* confirmirlearng()
 {
@@ -17,7 +20,7 @@ Tconfirmirlearng* confirmirlearng()
     return g_confirm;
 }
 
-Tconfirmirlearng::Tconfirmirlearng(QWidget* parent) : TCaixaBase(parent, 340, 330, 2)
+Tconfirmirlearng::Tconfirmirlearng(QWidget* parent) : TCaixaBase(parent, 340, 356, 2)
 {
     setObjectName(QStringLiteral("confirmirlearng"));
     setWindowTitle(QStringLiteral("Orvik"));
@@ -38,8 +41,16 @@ Tconfirmirlearng::Tconfirmirlearng(QWidget* parent) : TCaixaBase(parent, 340, 33
     TextMSG = novoTexto(PanelControls, QStringLiteral("TextMSG"), 15, true);
     TextMSG->setGeometry(10, 108, pw - 20, 62);
 
+    // What was learned: the protocol, address and command of the code.
+    TextProtocolo = novoTexto(PanelControls, QStringLiteral("TextProtocolo"), 13, true);
+    TextProtocolo->setGeometry(10, 172, pw - 20, 22);
+    QPalette pp = TextProtocolo->palette();
+    pp.setColor(QPalette::WindowText, QColor(0x9B, 0xDC, 0xF4));
+    TextProtocolo->setPalette(pp);
+    TextProtocolo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     TextResposta = novoTexto(PanelControls, QStringLiteral("TextResposta"), 14, true);
-    TextResposta->setGeometry(10, 174, pw - 20, 22);
+    TextResposta->setGeometry(10, 198, pw - 20, 22);
     QPalette pal = TextResposta->palette();
     pal.setColor(QPalette::WindowText, QColor(0xF5, 0xA6, 0x23));
     TextResposta->setPalette(pal);
@@ -54,9 +65,9 @@ Tconfirmirlearng::Tconfirmirlearng(QWidget* parent) : TCaixaBase(parent, 340, 33
         b->setFocusPolicy(Qt::StrongFocus);
         return b;
     };
-    ButtonSim = botao(QStringLiteral("ButtonSim"), QStringLiteral("Salvar"), QStringLiteral("dlg_salvar.png"), 202);
-    Image1 = botao(QStringLiteral("Image1"), QStringLiteral("Testar"), QStringLiteral("dlg_testar.png"), 242);
-    ButtonNao = botao(QStringLiteral("ButtonNao"), QStringLiteral("Fechar"), QStringLiteral("dlg_fechar.png"), 282);
+    ButtonSim = botao(QStringLiteral("ButtonSim"), QStringLiteral("Salvar"), QStringLiteral("dlg_salvar.png"), 228);
+    Image1 = botao(QStringLiteral("Image1"), QStringLiteral("Testar"), QStringLiteral("dlg_testar.png"), 268);
+    ButtonNao = botao(QStringLiteral("ButtonNao"), QStringLiteral("Fechar"), QStringLiteral("dlg_fechar.png"), 308);
     connect(ButtonSim, &TImage::OnClick, this, &Tconfirmirlearng::ButtonSimClick);
     connect(Image1, &TImage::OnClick, this, &Tconfirmirlearng::Image1Click);
     connect(ButtonNao, &TImage::OnClick, this, &Tconfirmirlearng::ButtonNaoClick);
@@ -92,6 +103,12 @@ void Tconfirmirlearng::ShowForm(const QString& Texto, const QString& Titulo, int
     raise();
     activateWindow();
     ButtonSim->setFocus();
+}
+
+void Tconfirmirlearng::setCodigo(const QString& codigo, const QString& textoSemCodigo)
+{
+    TextProtocolo->setText(codigo.trimmed().isEmpty() ? textoSemCodigo : descricaoCodigoIR(codigo));
+    TextProtocolo->setToolTip(codigo);
 }
 
 void Tconfirmirlearng::showEvent(QShowEvent* e)

@@ -22,6 +22,7 @@ public:
     QLabel* TextTitulo = nullptr;
     QLabel* TextMSG = nullptr;
     TImage* ImageIcon = nullptr;
+    QLabel* TextProtocolo = nullptr; // the decoded protocol of the code
     QLabel* TextResposta = nullptr;
     TImage* ButtonSim = nullptr; // save
     TImage* Image1 = nullptr;    // test
@@ -39,6 +40,10 @@ public:
     void ShowForm(const QString& Texto, const QString& Titulo, int IndiceImage);
     // Stops the timer and closes with the result No.
     void CloseForm();
+    // The code being confirmed: TextProtocolo shows its protocol, address
+    // and command ("protocolo não reconhecido", or TextoSemCodigo when empty).
+    void setCodigo(const QString& codigo, const QString& textoSemCodigo = TextoSemCodigo);
+    static const QString TextoSemCodigo;
     // Shows a status text of the central in TextResposta.
     void RespostaSalvarIR(const QString& resposta);
 

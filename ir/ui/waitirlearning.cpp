@@ -68,6 +68,7 @@ QCoro::Task<int> Twaitirlearning::ShowFormTimed(const QString&, const QString&, 
 
 void Twaitirlearning::showEvent(QShowEvent* e)
 {
+    FTempoEsgotado = false;
     TCaixaBase::showEvent(e);
     // The time limit counts from display, whatever the caller asked for.
     TimerWaitDevices->setEnabled(false);
@@ -100,6 +101,7 @@ void Twaitirlearning::TimerAnimacaoTimer()
 void Twaitirlearning::TimerWaitDevicesTimer()
 {
     TimerWaitDevices->setEnabled(false);
+    FTempoEsgotado = true;
     fechar(mrCancel);
 }
 
@@ -109,4 +111,9 @@ void Twaitirlearning::CloseForm()
     fechar(mrYes);
 }
 
-void Twaitirlearning::cancelar() { TimerWaitDevicesTimer(); }
+void Twaitirlearning::cancelar()
+{
+    TimerWaitDevices->setEnabled(false);
+    FTempoEsgotado = false;
+    fechar(mrCancel);
+}

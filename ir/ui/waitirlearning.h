@@ -36,11 +36,16 @@ public:
     void TimerAnimacaoTimer();
     void TimerWaitDevicesTimer();
     bool aguardando() const { return isVisible(); }
+    // The last showing ended by its time limit (not by CloseForm or Esc).
+    bool tempoEsgotado() const { return FTempoEsgotado; }
 
 protected:
     void showEvent(QShowEvent*) override;
     void hideEvent(QHideEvent*) override;
     void cancelar() override;
+
+private:
+    bool FTempoEsgotado = false;
 };
 
 // The box created at start-up (created here on first use when nobody did).

@@ -116,7 +116,7 @@ TEST(Cli, IrCheck)
 TEST(Cli, IrAnalyse)
 {
     const QByteArray sinal = sinalNEC(0x00, 0x12);
-    const QString esperado = codigoNECIdeal(0x00, 0xFF, 0x12, 0xED);
+    const QString esperado = codigoNECIdeal(0x00, 0xFF, 0x12, 0xED) + QStringLiteral("\nNEC · endereço 0x00 · comando 0x12");
     struct Caso {
         QStringList args;
         QByteArray entrada;

@@ -9,7 +9,11 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 class FakeSoapServer : public QObject {
@@ -27,6 +31,12 @@ public:
     std::function<Reply(const Request&, const TSoapRequest&)> onCall;
     // WSDL text; default: the real one naming this server.
     QByteArray wsdl;
+    // Milliseconds an operation's answer waits before it is written (none: at once).
+    std::function<int(const TSoapRequest&)> atrasoMs;
+    // Connections that closed while an answer of theirs was still due.
+    int abandonadas = 0;
+    // Most operation answers due at the same moment (requests the server held at once).
+    int maxDevendo = 0;
 
     FakeSoapServer()
     {
@@ -34,9 +44,20 @@ public:
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* s = server_.nextPendingConnection()) {
                 connect(s, &QTcpSocket::readyRead, this, [this, s] { read(s); });
-                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                connect(s, &QTcpSocket::disconnected, this, [this, s] {
+                    if (devendo_.remove(s))
+                        ++abandonadas;
+                    buffers_.remove(s);
+                    s->deleteLater();
+                });
             }
         });
+    }
+    ~FakeSoapServer() override
+    {
+        // The sockets go with the listening server, after these members.
+        for (QTcpSocket* s : server_.findChildren<QTcpSocket*>())
+            QObject::disconnect(s, nullptr, this, nullptr);
     }
     QUrl base() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort())); }
     int wsdlFetches() const
@@ -84,20 +105,38 @@ private:
         requests.append(req);
 
         Reply rep;
+        int atraso = 0;
         if (req.method == "GET") {
             rep.body = wsdl.isEmpty() ? Soap::montarWsdl(QUrl(base().toString() + QString::fromLatin1(Operacoes::kCaminhoServico)))
                                       : wsdl;
         } else {
             const TSoapRequest parsed = Soap::lerRequisicao(req.body);
             rep = onCall ? onCall(req, parsed) : Reply{};
+            if (atrasoMs)
+                atraso = atrasoMs(parsed);
+        }
+        if (req.method != "GET") {
+            devendo_.insert(s);
+            maxDevendo = std::max(maxDevendo, int(devendo_.size()));
         }
         if (rep.silent)
             return;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(rep.status) + " X\r\nContent-Type: text/xml; charset=utf-8\r\n"
                          "Content-Length: " + QByteArray::number(rep.body.size()) + "\r\n\r\n" + rep.body;
-        s->write(out);
+        if (atraso <= 0 || req.method == "GET") {
+            devendo_.remove(s);
+            s->write(out);
+            return;
+        }
+        QPointer<QTcpSocket> alvo(s);
+        QTimer::singleShot(atraso, this, [this, alvo, out] {
+            if (!alvo || !devendo_.remove(alvo.data()))
+                return;
+            alvo->write(out);
+        });
     }
 
     QTcpServer server_;
     QHash<QTcpSocket*, QByteArray> buffers_;
+    QSet<QTcpSocket*> devendo_; // an answer is due on these
 };

@@ -8,6 +8,8 @@
 
 #include <QTcpServer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using testing_cloud::runTask;
@@ -184,8 +186,12 @@ TEST(Client, LoginEndsAtTheFailingStep)
         {"fault on the icons", "get_tabela_icones",
          FakeSoapServer::Reply{500, Soap::montarFalha(s("Server"), s("falhou"))}, CloudError::Kind::Fault, 1},
     };
+    const QStringList ordem{s("get_tabela_usuarios"), s("get_user_central_local"), s("get_tabela_icones"),
+                            s("get_tabela_gerador"), s("get_tabela_centrais")};
+    for (const int emVoo : {1, TSessao::kMaxEmVooPadrao})
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
+        SCOPED_TRACE(emVoo);
         FakeSoapServer srv;
         QStringList ops;
         srv.onCall = [&](const FakeSoapServer::Request&, const TSoapRequest& r) {
@@ -197,19 +203,32 @@ TEST(Client, LoginEndsAtTheFailingStep)
                 return FakeSoapServer::ok(op, 4);
             if (op == s("get_tabela_usuarios"))
                 return FakeSoapServer::ok(op, s("<t><r id=\"4\" nome=\"ana\"/></t>"));
-            return FakeSoapServer::ok(op, s("<t/>"));
+            if (op == s("get_user_central_local"))
+                return FakeSoapServer::ok(op, s("<t><r id=\"2\" user_id=\"4\" central_id=\"8\" local_id=\"1\"/></t>"));
+            return FakeSoapServer::ok(op, s("<t><r id=\"8\"/></t>"));
         };
         TSessao sessao;
+        sessao.setMaxEmVoo(emVoo);
         sessao.rio().setServer(srv.base());
         int started = 0, finished = 0;
         QObject::connect(&sessao, &TSessao::serviceCallStarted, [&] { ++started; });
         QObject::connect(&sessao, &TSessao::serviceCallFinished, [&] { ++finished; });
         const CloudError e = expectError([&] { runTask(sessao.send_login(s("ana"), s("x"))); });
         EXPECT_EQ(e.kind, cs.kind);
-        EXPECT_EQ(ops.last(), s(cs.failingOperation)); // no later step ran
+        EXPECT_EQ(ops.first(), s("get_usuario_id")); // alone, before any table
+        if (emVoo == 1)
+            EXPECT_EQ(ops.last(), s(cs.failingOperation)); // no later step ran
+        EXPECT_TRUE(ops.contains(s(cs.failingOperation)));
         EXPECT_EQ(sessao.login.Id_Usuario, 4);
         ASSERT_TRUE(sessao.sel.current_bancodados);
-        EXPECT_EQ(sessao.sel.current_bancodados->lusuarios.Count(), cs.usersLoaded);
+        const auto& db = *sessao.sel.current_bancodados;
+        EXPECT_EQ(db.lusuarios.Count(), cs.usersLoaded);
+        // The tables after the failing one stay empty, whatever was asked.
+        const int falha = int(ordem.indexOf(s(cs.failingOperation)));
+        EXPECT_EQ(db.lusercentrallocals.Count(), falha > 1 ? 1 : 0);
+        EXPECT_EQ(db.licones.Count(), falha > 2 ? 1 : 0);
+        EXPECT_TRUE(db.lgeradores.isEmpty());
+        EXPECT_TRUE(db.lcentrais.isEmpty());
         EXPECT_EQ(started, 1);
         EXPECT_EQ(finished, 1); // the wait box closes on failure too
     }
@@ -369,11 +388,23 @@ TEST(Client, CentralWithTwoLinksIsLoadedTwice)
         l->local_id = 1;
         c->user_central_local_ref.append(l);
     }
-    runTask(sessao.carregarCentral(c, false));
     const QList<QPair<QString, int>> expected{{s("get_tabela_dispositivos"), 5}, {s("get_tabela_cargas"), 105},
                                               {s("get_tabela_iavs"), 5},         {s("get_tabela_dispositivos"), 6},
                                               {s("get_tabela_cargas"), 106},     {s("get_tabela_iavs"), 6}};
-    EXPECT_EQ(seen, expected);
-    ASSERT_EQ(c->ldispositivos.Count(), 1);
-    EXPECT_EQ(c->ldispositivos[0]->id, 106);
+    for (const int emVoo : {1, TSessao::kMaxEmVooPadrao}) {
+        SCOPED_TRACE(emVoo);
+        seen.clear();
+        sessao.setMaxEmVoo(emVoo);
+        runTask(sessao.carregarCentral(c, false));
+        if (emVoo == 1) {
+            EXPECT_EQ(seen, expected);
+        } else {
+            auto a = seen, b = expected;
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            EXPECT_EQ(a, b);
+        }
+        ASSERT_EQ(c->ldispositivos.Count(), 1);
+        EXPECT_EQ(c->ldispositivos[0]->id, 106);
+    }
 }

@@ -118,6 +118,7 @@ TEST_F(RoundTrip, LoginLoadsTheTopLevelInOrder)
 TEST_F(RoundTrip, ShortAndFullLoadingsCallInOrder)
 {
     ASSERT_TRUE(login());
+    sessao->setMaxEmVoo(1); // one request at a time: the sequential order itself
     auto c = central(s("Central Teste"));
     ASSERT_TRUE(c);
     const int ucl = sessao->linksDaCentral(*c).first()->id;

@@ -1,5 +1,6 @@
 #include "tests/common/ProcessoFilho.h"
 #include "CloudServerFixture.h"
+#include "PostgresTeste.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -40,8 +41,6 @@ QString CloudServerFixture::programa()
     return QDir(build.isEmpty() ? QDir::currentPath() : build).filePath(QStringLiteral("bin/orvik-cloud"));
 }
 
-QString CloudServerFixture::banco() const { return dir_ ? dir_->filePath(QStringLiteral("orvik-cloud.db")) : QString(); }
-
 QUrl CloudServerFixture::servico() const
 {
     QUrl u = base_;
@@ -70,6 +69,11 @@ bool CloudServerFixture::iniciar(const Opcoes& o)
     }
     usuario_ = o.usuario;
     senha_ = o.senha.isEmpty() ? senhaAleatoria() : o.senha;
+    banco_ = o.banco.isEmpty() ? bancoDeTeste(dir_->filePath(QStringLiteral("orvik-cloud.db"))) : o.banco;
+    if (banco_.isEmpty()) {
+        erro_ = QStringLiteral("banco PostgreSQL de teste indisponível: %1").arg(PostgresTeste::instancia().erro());
+        return false;
+    }
 
     QString projeto = o.projetoJson;
     if (projeto.isEmpty()) {

@@ -20,6 +20,7 @@ public:
         int latenciaMs = 0;
         QStringList argumentosExtras; // more options for "serve"
         int tempoLimiteMs = 30000;    // to start
+        QString banco; // the database (a file or postgresql://); empty: a new one (see bancoDeTeste)
     };
 
     CloudServerFixture() = default;
@@ -41,7 +42,7 @@ public:
     QString usuario() const { return usuario_; }
     QString senha() const { return senha_; }
     int userId() const { return userId_; }
-    QString banco() const;                // database file
+    QString banco() const { return banco_; } // database file or postgresql:// address
     QString saida() const { return saida_; } // what the process printed so far
     QProcess* processo() { return proc_.get(); }
 
@@ -54,7 +55,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> proc_;
-    QString erro_, usuario_, senha_, saida_;
+    QString erro_, usuario_, senha_, saida_, banco_;
     QUrl base_;
     int userId_ = 0;
 };

@@ -7,11 +7,14 @@
 #include "ir/GeradorSinalIR.h"
 #include "ir/analysis/uniIR.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -541,12 +544,49 @@ TEST_F(Analise_, LearnedDatagramOfACleanNECFrameGivesAValidCode) {
     EXPECT_EQ(GeraFramesIR(codigo).size(), 3); // 150 bytes
 }
 
+QStringList g_avisos;
+
 TEST_F(Analise_, FailedAnalysisGivesAnEmptyCode) {
     const QByteArray datagrama = datagramaSinalIR(bytesDeDuracoes(semGap(751)));
     int32_t r = 0;
+    g_avisos.clear();
+    const QtMessageHandler antes = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { g_avisos << m; });
     EXPECT_TRUE(GetIRfromSignal(datagrama, &r).isEmpty());
+    qInstallMessageHandler(antes);
     EXPECT_EQ(r, -2);
+    // The log says why, with the analysis result.
+    ASSERT_EQ(g_avisos.size(), 1);
+    EXPECT_EQ(g_avisos[0], QStringLiteral("a análise do sinal IR não deu um código: resultado -2 (1502 bytes de sinal)"));
     EXPECT_EQ(GetIRfromSignal(datagramaSinalIR(QByteArray())), QStringLiteral("0000 006D 0000 0000"));
+}
+
+// The programs' analysis writes its trace into the user's cache folder, not
+// into the current one; a direct uniIR call still writes "debug.txt" here.
+TEST_F(Analise_, TraceOfTheProgramsGoesToTheCacheFolder) {
+    const std::filesystem::path cache = std::filesystem::current_path() / "cache";
+    const QByteArray antes = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(cache.string()));
+    qunsetenv("ORVIK_IR_TRACE");
+    EXPECT_EQ(arquivoTraceIR(), QString::fromStdString((cache / "orvik" / "debug.txt").string()));
+    int32_t r = 1;
+    EXPECT_FALSE(GetIRfromSignal(datagramaSinalIR(sinalNEC(0x00, 0x45)), &r).isEmpty());
+    EXPECT_TRUE(std::filesystem::exists(cache / "orvik" / "debug.txt"));
+    EXPECT_FALSE(std::filesystem::exists("debug.txt"));
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("ORVIK_IR_TRACE"));
+    std::ifstream f(cache / "orvik" / "debug.txt");
+    const std::string trace((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(trace.find("result of is_NEC: 76"), std::string::npos);
+
+    std::vector<uint8_t> sinal = bytesDeDuracoesStd(duracoesNEC(0x00, 0x45));
+    std::vector<uint8_t> out(UNIIR_OUT_BYTES);
+    int32_t length = static_cast<int32_t>(sinal.size());
+    EXPECT_EQ(uniIR(sinal.data(), out.data(), &length), 0);
+    EXPECT_TRUE(std::filesystem::exists("debug.txt"));
+    if (antes.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", antes);
 }
 
 } // namespace

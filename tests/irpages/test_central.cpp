@@ -8,6 +8,7 @@
 #include "dialogs/aboutboxfrm.h"
 #include "ir/FuncoesIR.h"
 #include "ir/GeradorSinalIR.h"
+#include "ir/ProtocolosIR.h"
 #include "ir/ui/FluxoIR.h"
 #include "ir/ui/Som.h"
 #include "ir/ui/confirmirdb.h"
@@ -141,6 +142,7 @@ TEST_F(Central, AprenderUmSinalNECTerminaNaConfirmacaoComOCodigo)
     EXPECT_EQ(confirmacao()->TextMSG->text(), QStringLiteral("Deseja utilizar a função para o botão Power configurado?"));
     EXPECT_EQ(confirmacao()->TextTitulo->text(), QStringLiteral("Confirmação"));
     EXPECT_EQ(confirmacao()->TextResposta->text(), QString());
+    EXPECT_EQ(confirmacao()->TextProtocolo->text(), QStringLiteral("NEC · endereço 0x00 · comando 0x12"));
     ASSERT_EQ(tons.size(), 1); // the two beeps, once
     ASSERT_EQ(tons[0].size(), 3);
     EXPECT_EQ(tons[0][0].frequenciaHz, 800);
@@ -231,7 +233,59 @@ TEST_F(Central, ErroDeCapturaFechaAEsperaSemConfirmacao)
     EXPECT_FALSE(confirmacao()->isVisible());
     EXPECT_EQ(ir->codigo, QStringLiteral("0000 006D 0000 0001 0010 0020"));
     EXPECT_TRUE(tons.isEmpty());
+    EXPECT_EQ(w->ultimaMensagem(), TFluxoIR::MsgErroCaptura); // says why
     EXPECT_FALSE(w->ocupado());
+}
+
+TEST_F(Central, SemSinalNoTempoAvisaOUsuario)
+{
+    // Nobody answers at this address.
+    central->IP = QStringLiteral("127.0.0.84");
+    w->link().setCentralAtual(central);
+    TestClock relogio(TestClock::Mode::Manual);
+    ScopedClock sc(&relogio);
+    aprender();
+    ASSERT_TRUE(apoio::esperar([&] { return fluxo().espera()->isVisible(); }, 2000));
+    relogio.advance(Twaitirlearning::TempoEspera);
+    ASSERT_TRUE(apoio::esperar([&] { return !fluxo().espera()->isVisible(); }, 2000));
+    ASSERT_TRUE(apoio::esperar([&] { return w->ultimaMensagem() == TFluxoIR::MsgNenhumSinal; }, 2000))
+        << w->ultimaMensagem().toStdString();
+    EXPECT_EQ(TFluxoIR::MsgNenhumSinal,
+              QStringLiteral("Nenhum sinal recebido. Aponte o controle para o IR Blaster e tente de novo."));
+    EXPECT_FALSE(confirmacao()->isVisible());
+    EXPECT_TRUE(ir->codigo.isEmpty());
+}
+
+TEST_F(Central, AnaliseSemCodigoDizPorQueNaConfirmacao)
+{
+    central->IP = QStringLiteral("127.0.0.84");
+    w->link().setCentralAtual(central);
+    aprender();
+    ASSERT_TRUE(apoio::esperar([&] { return fluxo().espera()->isVisible(); }, 2000));
+    emit w->link().learningCompleto(QString()); // what the link hands on when the analysis fails
+    ASSERT_TRUE(apoio::esperar([&] { return confirmacao()->isVisible(); }, 4000));
+    EXPECT_EQ(confirmacao()->TextProtocolo->text(), TFluxoIR::MsgFalhaAnalise);
+    EXPECT_TRUE(ir->codigo.isEmpty());
+    confirmacao()->ButtonNao->click();
+}
+
+TEST_F(Central, AprenderUmSinalSamsungMostraOProtocolo)
+{
+    const QString codigo = codigoDeComandoIR({TProtocoloIR::Samsung32, 0x07, 0x02});
+    const QByteArray sinal = bytesDeDuracoes(duracoesDeCodigo(codigo));
+    ASSERT_LE(sinal.size(), 396);
+    lantest::SimProcess samsung({"--address", kCentralErro, "--mac", "00-1A-2B-3C-4D-83", "--capture-signal",
+                                 QString::fromLatin1(sinal.toHex())},
+                                apoio::buildDir() + QStringLiteral("/irpages_sim_83s.jsonl"));
+    ASSERT_TRUE(samsung.pronto()) << samsung.saida().toStdString();
+    central->IP = kCentralErro;
+    w->link().setCentralAtual(central);
+    aprender();
+    ASSERT_TRUE(apoio::esperar([&] { return confirmacao()->isVisible(); }, 8000));
+    EXPECT_EQ(confirmacao()->TextProtocolo->text(), QStringLiteral("Samsung32 · endereço 0x07 · comando 0x02"));
+    EXPECT_EQ(decodificaIR(ir->codigo), (TComandoIR{TProtocoloIR::Samsung32, 0x07, 0x02}));
+    apoio::salvarTela(confirmacao(), QStringLiteral("ir_confirmacao_samsung"));
+    confirmacao()->ButtonNao->click();
 }
 
 TEST_F(Central, CodigoDoBancoDeDadosChegaACentral)
@@ -241,7 +295,7 @@ TEST_F(Central, CodigoDoBancoDeDadosChegaACentral)
     ASSERT_TRUE(apoio::esperar([&] { return db->isVisible(); }));
     EXPECT_EQ(db->TextMSG->text(), QStringLiteral("Selecione a função para o botão Power."));
     EXPECT_EQ(db->height(), Tconfirmirdb::AlturaCompleta);
-    db->ComboMarca->setCurrentIndex(db->ComboMarca->findText(QStringLiteral("Cristal")));
+    db->ComboMarca->setCurrentIndex(db->ComboMarca->findText(QStringLiteral("Samsung")));
     db->ComboEquipamento->setCurrentIndex(db->ComboEquipamento->findText(QStringLiteral("TV")));
     db->ComboModelo->setCurrentIndex(0);
     db->ComboBotao->setCurrentIndex(db->ComboBotao->findText(QStringLiteral("Volume +")));

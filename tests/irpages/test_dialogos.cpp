@@ -5,8 +5,11 @@
 
 #include "dialogs/TimerRelogio.h"
 #include "ir/FuncoesIR.h"
+#include "ir/GeradorSinalIR.h"
+#include "ir/ProtocolosIR.h"
 #include "ir/ui/BancoIR.h"
 #include "ir/ui/ConfirmIRDiscreto.h"
+#include "ir/ui/FluxoIR.h"
 #include "ir/ui/Som.h"
 #include "ir/ui/confirmirdb.h"
 #include "ir/ui/confirmirlearng.h"
@@ -15,7 +18,9 @@
 #include "widgets/Image.h"
 #include "widgets/Imagens.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCollator>
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
@@ -96,15 +101,23 @@ TEST(BancoIRFornecido, QuatroTabelasLigadasECodigosValidos)
         EXPECT_EQ(VerificaCodigoIR(f.funcao_funcao), TVerificacaoIR::Valido) << f.funcao_funcao.toStdString();
         EXPECT_FALSE(GeraFramesIR(f.funcao_funcao).isEmpty());
     }
-    for (const char* t : {"TV", "Ar-condicionado", "Som"})
+    for (const char* t : {"TV", "Ar-condicionado", "Projetor", "Soundbar", "Receiver", "TV por assinatura",
+                          "Streaming", "Ventilador", "Iluminação"})
         EXPECT_TRUE(tipos.contains(QString::fromUtf8(t))) << t;
-    // Every model offers at least a power button.
-    for (const auto& m : b.modelos) {
-        bool liga = false;
-        for (const auto& f : b.funcoesDo(m.id_modelo))
-            liga |= f.nome_funcao == QStringLiteral("Liga/Desliga");
-        EXPECT_TRUE(liga) << m.nome_modelo.toStdString();
+    // The TVs an installer finds on the wall, each with a power button.
+    for (const char* marca : {"Samsung", "LG", "Philips", "Sony", "Panasonic", "TCL"}) {
+        int comLiga = 0;
+        for (const auto& m : b.marcas)
+            if (m.marca_nome == QString::fromUtf8(marca))
+                for (const auto& e : b.equipamentosDa(m.id_marca))
+                    if (e.nome_equipamentos == QStringLiteral("TV"))
+                        for (const auto& mo : b.modelosDo(e.id_equipamentos))
+                            for (const auto& f : b.funcoesDo(mo.id_modelo))
+                                comLiga += f.nome_funcao == QStringLiteral("Liga/Desliga");
+        EXPECT_GT(comLiga, 0) << marca;
     }
+    EXPECT_GT(b.marcas.size(), 400);
+    EXPECT_GT(b.modelos.size(), 800);
 }
 
 // ---------------------------------------------------------------------------
@@ -180,7 +193,7 @@ TEST(TabelaCds, ArquivoAusenteLinhasInvalidasECascata)
     dlg.aoConfirmar = [&](const QString& c) { confirmado = c; };
     auto r = lancar([&] { return dlg.ShowForm(QStringLiteral("m"), QStringLiteral("t")); });
     ASSERT_EQ(dlg.ComboMarca->count(), 2);
-    dlg.ComboMarca->setCurrentIndex(1);
+    dlg.ComboMarca->setCurrentIndex(indiceDe(dlg.ComboMarca, QStringLiteral("Dois")));
     EXPECT_EQ(dlg.ComboEquipamento->count(), 2);
     dlg.ComboEquipamento->setCurrentIndex(0);
     EXPECT_EQ(dlg.ComboModelo->count(), 0);
@@ -271,34 +284,137 @@ TEST_F(CaixaBanco, DesmarcarMostraOsSeletoresPeloRestoDaExibicao)
     EXPECT_EQ(dlg.height(), Tconfirmirdb::AlturaCompleta);
     EXPECT_FALSE(dlg.CheckBox1->isVisible());
     EXPECT_TRUE(dlg.Panel1->isVisible());
-    escolher("Horizonte", "TV", "HZ-40", "Volume +");
+    escolher("Samsung", "TV", "Samsung AA59-00484A", "Volume +");
     dlg.Image1->click();
     ASSERT_TRUE(fechou());
     EXPECT_EQ(**r, mrOk);
-    EXPECT_EQ(ir->codigo, codigoDe("HZ-40", "Volume +")); // the stored code was replaced
+    EXPECT_EQ(ir->codigo, codigoDe("Samsung AA59-00484A", "Volume +")); // the stored code was replaced
     EXPECT_EQ(confirmados, QStringList{ir->codigo});
 }
 
 TEST_F(CaixaBanco, CascataFiltraEOutraMarcaLimpaOEquipamento)
 {
     abrir();
-    dlg.ComboMarca->setCurrentIndex(indiceDe(dlg.ComboMarca, QStringLiteral("Aurora")));
+    dlg.ComboMarca->setCurrentIndex(indiceDe(dlg.ComboMarca, QStringLiteral("LG")));
     QStringList equipamentos;
     for (int i = 0; i < dlg.ComboEquipamento->count(); ++i)
         equipamentos << dlg.ComboEquipamento->itemText(i);
-    EXPECT_EQ(equipamentos, (QStringList{QStringLiteral("TV"), QStringLiteral("Ar-condicionado")}));
+    EXPECT_EQ(equipamentos, (QStringList{QStringLiteral("Ar-condicionado"), QStringLiteral("Blu-ray"), QStringLiteral("DVD"),
+                                         QStringLiteral("Monitor"), QStringLiteral("Projetor"), QStringLiteral("Soundbar"),
+                                         QStringLiteral("TV"), QStringLiteral("Videocassete")}));
     EXPECT_EQ(dlg.ComboEquipamento->currentIndex(), -1);
     EXPECT_EQ(dlg.ComboModelo->count(), 0);
 
-    escolher("Aurora", "TV", "AT-32 LED", "Mudo");
-    EXPECT_EQ(dlg.codigoEscolhido(), codigoDe("AT-32 LED", "Mudo"));
+    escolher("LG", "TV", "LG 32LF650V", "Mudo");
+    EXPECT_EQ(dlg.codigoEscolhido(), codigoDe("LG 32LF650V", "Mudo"));
+    EXPECT_EQ(descricaoCodigoIR(dlg.codigoEscolhido()), QStringLiteral("NEC · endereço 0x04 · comando 0x09"));
     EXPECT_GT(dlg.ComboBotao->count(), 20); // numbers included
 
-    dlg.ComboMarca->setCurrentIndex(indiceDe(dlg.ComboMarca, QStringLiteral("Brisa Sul")));
+    dlg.ComboMarca->setCurrentIndex(indiceDe(dlg.ComboMarca, QStringLiteral("Sony")));
     EXPECT_EQ(dlg.ComboEquipamento->currentIndex(), -1);
     EXPECT_EQ(dlg.ComboModelo->count(), 0);
     EXPECT_EQ(dlg.ComboBotao->count(), 0);
     EXPECT_EQ(dlg.codigoEscolhido(), QString());
+    dlg.botaonao->click();
+    ASSERT_TRUE(fechou());
+}
+
+TEST_F(CaixaBanco, ListasOrdenadas)
+{
+    abrir();
+    QCollator ordem(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ordem.setCaseSensitivity(Qt::CaseInsensitive);
+    ordem.setNumericMode(true);
+    auto itens = [](QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    auto ordenada = [&](QStringList l) {
+        std::stable_sort(l.begin(), l.end(), [&](const QString& a, const QString& b) { return ordem.compare(a, b) < 0; });
+        return l;
+    };
+    const QStringList marcas = itens(dlg.ComboMarca);
+    EXPECT_GT(marcas.size(), 400);
+    EXPECT_EQ(marcas, ordenada(marcas));
+    dlg.ComboMarca->setCurrentIndex(indiceDe(dlg.ComboMarca, QStringLiteral("Samsung")));
+    dlg.ComboMarca->showPopup();
+    ASSERT_TRUE(apoio::esperar([&] { return dlg.ComboMarca->view()->isVisible(); }));
+    apoio::salvarTela(dlg.ComboMarca->view()->window(), QStringLiteral("irdb_lista_marcas"));
+    dlg.ComboMarca->hidePopup();
+    dlg.ComboMarca->setCurrentIndex(indiceDe(dlg.ComboMarca, QStringLiteral("Samsung")));
+    dlg.ComboEquipamento->setCurrentIndex(indiceDe(dlg.ComboEquipamento, QStringLiteral("TV")));
+    const QStringList modelos = itens(dlg.ComboModelo);
+    EXPECT_GT(modelos.size(), 3);
+    EXPECT_EQ(modelos, ordenada(modelos));
+    dlg.ComboModelo->setCurrentIndex(indiceDe(dlg.ComboModelo, QStringLiteral("Samsung AA59-00484A")));
+    const QStringList botoes = itens(dlg.ComboBotao);
+    EXPECT_EQ(botoes, ordenada(botoes));
+    dlg.botaonao->click();
+    ASSERT_TRUE(fechou());
+}
+
+TEST_F(CaixaBanco, DigitarPulaParaOPrimeiroQueComeca)
+{
+    TestClock relogio(TestClock::Mode::Manual);
+    ScopedClock sc(&relogio);
+    abrir();
+    auto primeiro = [](QComboBox* c, const QString& prefixo) {
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i).startsWith(prefixo, Qt::CaseInsensitive))
+                return i;
+        return -1;
+    };
+    dlg.ComboMarca->setFocus();
+    const struct {
+        const char* teclas;
+        qint64 depois; // ms before the next keys
+        const char* prefixo; // of the first item expected
+    } casos[] = {
+        {"sam", 2000, "Sam"},       // first of the brands starting with "sam"
+        {"samsung", 2000, "Samsung"},
+        {"l", 200, "L"},            // a new search after the pause
+        {"g", 2000, "LG"},          // within the interval: "lg"
+        {"PHI", 2000, "Phi"},       // case aside
+        {"@@", 2000, nullptr},      // no match: the choice stays
+    };
+    int anterior = dlg.ComboMarca->currentIndex();
+    for (const auto& c : casos) {
+        QTest::keyClicks(dlg.ComboMarca, QString::fromUtf8(c.teclas));
+        if (c.prefixo) {
+            const int esperado = primeiro(dlg.ComboMarca, QString::fromUtf8(c.prefixo));
+            ASSERT_GE(esperado, 0) << c.prefixo;
+            EXPECT_EQ(dlg.ComboMarca->currentIndex(), esperado) << c.teclas << " -> " << dlg.ComboMarca->currentText().toStdString();
+        } else {
+            EXPECT_EQ(dlg.ComboMarca->currentIndex(), anterior) << c.teclas;
+        }
+        anterior = dlg.ComboMarca->currentIndex();
+        relogio.advance(c.depois);
+    }
+    EXPECT_EQ(dlg.ComboMarca->currentText(), QStringLiteral("Philips"));
+    // The cascade follows the jump; the equipment list jumps too.
+    dlg.ComboEquipamento->setFocus();
+    QTest::keyClicks(dlg.ComboEquipamento, QStringLiteral("tv"));
+    EXPECT_EQ(dlg.ComboEquipamento->currentText(), QStringLiteral("TV"));
+    EXPECT_GT(dlg.ComboModelo->count(), 0);
+    // An accent typed or not finds the same item.
+    relogio.advance(2000);
+    dlg.ComboModelo->setFocus();
+    QTest::keyClicks(dlg.ComboModelo, QStringLiteral("philips 4"));
+    EXPECT_TRUE(dlg.ComboModelo->currentText().startsWith(QStringLiteral("Philips 4"))) << dlg.ComboModelo->currentText().toStdString();
+    apoio::salvarTela(&dlg, QStringLiteral("irdb_digitado"));
+
+    // With the list open the highlight jumps; Enter takes it.
+    relogio.advance(2000);
+    dlg.ComboMarca->showPopup();
+    ASSERT_TRUE(apoio::esperar([&] { return dlg.ComboMarca->view()->isVisible(); }));
+    QTest::keyClicks(dlg.ComboMarca->view(), QStringLiteral("sony"));
+    const int sony = primeiro(dlg.ComboMarca, QStringLiteral("Sony"));
+    EXPECT_EQ(dlg.ComboMarca->view()->currentIndex().row(), sony);
+    QTest::keyClick(dlg.ComboMarca->view(), Qt::Key_Return);
+    ASSERT_TRUE(apoio::esperar([&] { return !dlg.ComboMarca->view()->isVisible(); }));
+    EXPECT_EQ(dlg.ComboMarca->currentText(), QStringLiteral("Sony"));
     dlg.botaonao->click();
     ASSERT_TRUE(fechou());
 }
@@ -384,6 +500,15 @@ TEST(EsperaAprender, TempoLimiteDe12sAPartirDaExibicaoEAnimacao)
     ASSERT_TRUE(apoio::esperar([&] { return r->has_value(); }));
     EXPECT_EQ(**r, mrCancel);
     EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.tempoEsgotado());
+
+    // Esc is not a time-out.
+    auto r2 = lancar([&] { return w.ShowFormTimed(QString(), QString(), 10000); });
+    EXPECT_FALSE(w.tempoEsgotado());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    ASSERT_TRUE(apoio::esperar([&] { return r2->has_value(); }));
+    EXPECT_EQ(**r2, mrCancel);
+    EXPECT_FALSE(w.tempoEsgotado());
 }
 
 TEST(EsperaAprender, CloseFormTerminaComSim)
@@ -447,6 +572,38 @@ TEST(ConfirmacaoAprender, TextosIconeELinhaDeStatus)
 
 // ---------------------------------------------------------------------------
 // Tones
+
+TEST(ConfirmacaoAprender, LinhaDoProtocoloDecodificado)
+{
+    Tconfirmirlearng c;
+    const struct {
+        QString codigo;
+        QString semCodigo;
+        QString linha;
+    } casos[] = {
+        {codigoNECIdeal(0x04, 0xFB, 0x08, 0xF7), Tconfirmirlearng::TextoSemCodigo,
+         QStringLiteral("NEC · endereço 0x04 · comando 0x08")},
+        {codigoDeComandoIR({TProtocoloIR::RC6, 0x00, 0x0C}), Tconfirmirlearng::TextoSemCodigo,
+         QStringLiteral("RC6 · endereço 0x00 · comando 0x0C")},
+        {QStringLiteral("0000 006D 0000 0001 0010 0020"), Tconfirmirlearng::TextoSemCodigo,
+         QStringLiteral("protocolo não reconhecido")},
+        {QString(), Tconfirmirlearng::TextoSemCodigo, Tconfirmirlearng::TextoSemCodigo},
+        {QString(), TFluxoIR::MsgFalhaAnalise, TFluxoIR::MsgFalhaAnalise},
+    };
+    for (const auto& k : casos) {
+        c.setCodigo(k.codigo, k.semCodigo);
+        EXPECT_EQ(c.TextProtocolo->text(), k.linha) << k.codigo.toStdString();
+    }
+    c.setCodigo(codigoNECIdeal(0x04, 0xFB, 0x08, 0xF7));
+    c.ShowForm(QStringLiteral("Deseja utilizar a função para o botão Power configurado?"), QStringLiteral("Confirmação"), 0);
+    c.RespostaSalvarIR(QStringLiteral("OK"));
+    // The line sits between the question and the status line, clear of both.
+    EXPECT_GE(c.TextProtocolo->y(), c.TextMSG->geometry().bottom());
+    EXPECT_LE(c.TextProtocolo->geometry().bottom(), c.TextResposta->y());
+    EXPECT_LE(c.TextResposta->geometry().bottom(), c.ButtonSim->y());
+    apoio::salvarTela(&c, QStringLiteral("ir_confirmacao_protocolo"));
+    c.ButtonNao->click();
+}
 
 TEST(Som, DoisBipesComPausa)
 {

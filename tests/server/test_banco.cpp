@@ -1,12 +1,14 @@
 // The service's database and operations, in-process: schema, catalogues,
 // ownership of every row, cascades, user saves, seeding.
 #include "LinhasXml.h"
+#include "common/PostgresTeste.h"
 #include "server/BancoServidor.h"
 #include "server/LimitadorLogin.h"
 #include "server/Semente.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -20,7 +22,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        banco = std::make_unique<TBancoServidor>(dir.filePath("t.db"), dataDir());
+        caminho = bancoDeTeste(dir.filePath("t.db"));
+        ASSERT_FALSE(caminho.isEmpty()) << PostgresTeste::instancia().erro().toStdString();
+        banco = std::make_unique<TBancoServidor>(caminho, dataDir());
         banco->abrir();
         a = {banco->criarUsuario({{"nome", "ana"}}, "senha-da-ana"), "ana", "senha-da-ana"};
         b = {banco->criarUsuario({{"nome", "bia"}}, "senha-da-bia"), "bia", "senha-da-bia"};
@@ -44,6 +48,12 @@ protected:
         return linhasXml(op(nome, args, ctx).toString());
     }
 
+    // Each user's own central: a MAC is held by one user at a time.
+    static QString macDe(const TContextoChamada& u)
+    {
+        return QStringLiteral("00-1A-2B-3C-4D-%1").arg(u.userId, 2, 16, QLatin1Char('0')).toUpper();
+    }
+
     // A central with link, device, load, scene, step, IR blaster, channel, button, keypad, key, password.
     struct Projeto {
         int central, ucl, dispositivo, carga, monitor, cena, passo, iav, canal, ir, keypad, tecla, senha, iat, seg;
@@ -51,7 +61,8 @@ protected:
     Projeto criarProjeto(const TContextoChamada& u)
     {
         Projeto p{};
-        p.central = syncI("sync_central", {0, 1, 1, "00-1A-2B-3C-4D-5E", "Central " + u.nome, "2.1", 1, u.nome, u.senha}, u);
+        p.central = syncI("sync_central", {0, 1, 1, macDe(u), "Central " + u.nome, "2.1", 1, u.nome, u.senha}, u);
+        EXPECT_NE(p.central, 0);
         p.ucl = syncI("sync_user_central_local", {0, u.userId, p.central, 1, 1}, u);
         p.dispositivo = syncI("sync_device", {0, p.ucl, 7, "Dimmer", 3, "2", 1201, 1, 0, 0, 1}, u);
         p.carga = syncI("sync_charge", {0, p.dispositivo, 0, 15, 1201, 1, 2, "Carga 1", 0, "", 1, 0, 1}, u);
@@ -70,6 +81,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString caminho;
     std::unique_ptr<TBancoServidor> banco;
     TContextoChamada a, b;
 };
@@ -87,7 +99,7 @@ TEST_F(Banco, NewDatabaseHasSchemaVersionAndCatalogues)
     EXPECT_FALSE(icones[9].contains("arquivo"));
     // reopening keeps the data and does not seed twice
     banco.reset();
-    banco = std::make_unique<TBancoServidor>(dir.filePath("t.db"), dataDir());
+    banco = std::make_unique<TBancoServidor>(caminho, dataDir());
     banco->abrir();
     EXPECT_EQ(banco->contar("gerador"), 9);
     EXPECT_EQ(banco->contar("usuarios"), 2);
@@ -127,7 +139,7 @@ TEST_F(Banco, OwnRowsAreReadWithTheRenamedAttributes)
     EXPECT_GT(p.seg, 0);
     const auto cs = tabela("get_tabela_centrais", {a.userId, "ana", "senha-da-ana"}, a);
     ASSERT_EQ(cs.size(), 1);
-    EXPECT_EQ(cs[0]["mac"], "00-1A-2B-3C-4D-5E");
+    EXPECT_EQ(cs[0]["mac"], macDe(a));
     EXPECT_EQ(tabela("get_user_central_local", {"ana", "senha-da-ana"}, a).value(0)["central_id"], QString::number(p.central));
     EXPECT_EQ(tabela("get_tabela_cenas_cargas_blocos", {p.cena}, a).value(0)["cargas_id"], QString::number(p.carga));
     EXPECT_EQ(tabela("get_tabela_iavs_canais", {p.iav}, a).value(0)["iav_id"], QString::number(p.iav));
@@ -365,6 +377,51 @@ TEST_F(Banco, ForeignFileIsNotTakenOver)
     EXPECT_THROW(semCatalogo.abrir(), TErroServidor);
 }
 
+TEST_F(Banco, SavesReferringToAnotherUsersRowsAreRefused)
+{
+    const Projeto pb = criarProjeto(b);
+    const Projeto pa = criarProjeto(a);
+    struct Caso {
+        const char* nome;
+        const char* op;
+        QVariantList args;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"step driving another user's load", "sync_scene_charge_block", {0, pa.cena, pb.carga, 1, 100, 0, "", 1, 1}, false},
+        {"IR step on another user's channel", "sync_scene_charge_block", {0, pa.cena, pb.canal, 4, pa.ir, 0, "", 2, 1}, false},
+        {"IR step sending another user's code", "sync_scene_charge_block", {0, pa.cena, pa.canal, 4, pb.ir, 0, "", 2, 1}, false},
+        {"step moved onto another user's load", "sync_scene_charge_block", {pa.passo, pa.cena, pb.carga, 1, 1, 0, "", 1, 2}, false},
+        {"key starting another user's scene", "sync_keypad_key", {0, pa.keypad, 32, 12, pb.cena, 0, 1}, false},
+        {"password starting another user's scene", "sync_iat_senhas", {0, pa.keypad, pb.cena, 6, "111111", "x", 2, 1}, false},
+        {"access interface of another user's module", "sync_iat", {0, pa.ucl, pb.keypad, "x", 1, 12, 0, 0, 6, 1}, false},
+        {"own load", "sync_scene_charge_block", {0, pa.cena, pa.carga, 1, 50, 0, "", 3, 1}, true},
+        {"own IR channel and code", "sync_scene_charge_block", {0, pa.cena, pa.canal, 4, pa.ir, 0, "", 4, 1}, true},
+        {"a pause refers to nothing", "sync_scene_charge_block", {0, pa.cena, 0, 101, 500, 0, "", 5, 1}, true},
+        {"own scene on a key", "sync_keypad_key", {0, pa.keypad, 42, 12, pa.cena, 0, 1}, true},
+        {"a key with no scene", "sync_keypad_key", {0, pa.keypad, 52, 12, 0, 0, 1}, true},
+        {"own scene on a password", "sync_iat_senhas", {0, pa.keypad, pa.cena, 6, "222222", "y", 3, 1}, true},
+        {"own module", "sync_iat", {0, pa.ucl, pa.keypad, "y", 1, 12, 0, 0, 6, 1}, true},
+        {"own device", "sync_iat", {0, pa.ucl, pa.dispositivo, "z", 1, 12, 0, 0, 6, 1}, true},
+    };
+    for (const auto& c : casos) {
+        const int id = syncI(c.op, c.args, a);
+        EXPECT_EQ(id > 0, c.aceito) << c.nome << ": " << id;
+    }
+}
+
+TEST_F(Banco, ManySavesKeepTheWriteAheadLogSmall)
+{
+    if (TBancoServidor::ehPostgres(caminho))
+        GTEST_SKIP() << "SQLite's write-ahead log";
+    const Projeto p = criarProjeto(a);
+    // each save commits where SQLite also checkpoints: the log is reused
+    // instead of growing with every save (about 12 KB each)
+    for (int i = 0; i < 1500; ++i)
+        ASSERT_GT(syncI("sync_device", {0, p.ucl, 7, "Dimmer", 3, "2", 5000 + i, 1, 0, 0, 1}, a), 0) << i;
+    EXPECT_LT(QFileInfo(caminho + "-wal").size(), 8 << 20);
+}
+
 TEST(Limitador, FailuresSpaceTheAttemptsOfOneName)
 {
     TLimitadorLogin l({3, 500, 4000, 60000});
@@ -397,6 +454,22 @@ TEST(Limitador, FailuresSpaceTheAttemptsOfOneName)
         l.falhou("caio", 0);
     EXPECT_GT(l.espera("caio", 1), 0);
     EXPECT_EQ(l.espera("caio", 60001 + 10), 0);
+}
+
+TEST(Limitador, AnAttemptLeftUncheckedIsNeitherFailureNorSuccess)
+{
+    TLimitadorLogin l({3, 500, 4000, 60000});
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(l.tentar("ana", "10.0.0.1", i), 0);
+        l.concluir("ana", "10.0.0.1", false, i);
+    }
+    EXPECT_EQ(l.tentar("ana", "10.0.0.1", 10), 492);
+    l.cancelar("ana", "10.0.0.1"); // e.g. the password pool was full
+    EXPECT_EQ(l.falhas("ana"), 3);
+    EXPECT_EQ(l.tentar("ana", "10.0.0.1", 20), 482);
+    EXPECT_EQ(l.tentar("ana", "10.0.0.1", 20), -1); // one pending per name and address with failures
+    EXPECT_EQ(l.tentar("ana", "10.0.0.2", 20), 0);  // another address is not slowed down
+    EXPECT_EQ(l.tentar("ana", "10.0.0.3", 20, 300), 300); // a wait known from other instances
 }
 
 TEST_F(Banco, SeedLoadsTheDemoProject)

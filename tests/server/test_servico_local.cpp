@@ -1,6 +1,7 @@
 // The service in-process over loopback with a manual test clock: slowed-down
 // failed logins and the benchmark latency wait on timers and never hold up
 // other requests.
+#include "common/PostgresTeste.h"
 #include "HttpTeste.h"
 #include "model/Clock.h"
 #include "server/ServicoCloud.h"
@@ -15,7 +16,8 @@ class Local : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        banco = std::make_unique<TBancoServidor>(dir.filePath("t.db"), QStringLiteral(ORVIK_TEST_DATA_DIR));
+        caminho = bancoDeTeste(dir.filePath("t.db"));
+        banco = std::make_unique<TBancoServidor>(caminho, QStringLiteral(ORVIK_TEST_DATA_DIR));
         banco->abrir();
         ana = banco->criarUsuario({{"nome", "ana"}}, "senha-ana");
         bia = banco->criarUsuario({{"nome", "bia"}}, "senha-bia");
@@ -34,6 +36,7 @@ protected:
     TestClock relogio{TestClock::Mode::Manual};
     ScopedClock escopo{&relogio};
     QTemporaryDir dir;
+    QString caminho;
     std::unique_ptr<TBancoServidor> banco;
     std::unique_ptr<TServicoCloud> servico;
     int ana = 0, bia = 0;
@@ -73,6 +76,34 @@ TEST_F(Local, FailedLoginsSlowDownThatNameOnly)
     HttpTeste::ate([tabela] { return tabela->isFinished(); });
 }
 
+TEST_F(Local, FailedLoginsThroughAnotherInstanceSlowDownHere)
+{
+    if (!PostgresTeste::emUso())
+        GTEST_SKIP() << "instances share their failed logins through PostgreSQL";
+    TBancoServidor outroBanco(caminho, QStringLiteral(ORVIK_TEST_DATA_DIR));
+    outroBanco.abrir();
+    TServicoCloud outro(outroBanco);
+    outro.setLimitador(TLimitadorLogin({3, 500, 4000, 60000}));
+    ASSERT_GT(outro.escutar(QHostAddress::LocalHost, 0), 0);
+    QUrl urlOutro = outro.enderecoBase();
+    urlOutro.setPath(url.path());
+    for (int i = 0; i < 3; ++i) {
+        QNetworkReply* r = http.iniciarPost(urlOutro, Soap::montarRequisicao("get_usuario_id", {"ana", "errada"}));
+        ASSERT_TRUE(HttpTeste::ate([r] { return r->isFinished(); })) << i;
+        EXPECT_EQ(id(r), 0);
+    }
+    EXPECT_EQ(servico->limitador().falhas("ana"), 0); // none through this instance
+    // this instance slows the name and address down as well
+    QNetworkReply* r = login("ana", "senha-ana");
+    ASSERT_TRUE(HttpTeste::ate([&] { return relogio.pendingCount() == 1; }));
+    ASSERT_EQ(relogio.pauses().size(), 1);
+    EXPECT_GT(relogio.pauses().first(), 0);
+    EXPECT_LE(relogio.pauses().first(), 500);
+    relogio.advance(500);
+    ASSERT_TRUE(HttpTeste::ate([r] { return r->isFinished(); }));
+    EXPECT_EQ(id(r), ana);
+}
+
 TEST_F(Local, BasicAuthenticationFailuresCountToo)
 {
     const QByteArray req = Soap::montarRequisicao("get_tabela_icones", {0});
@@ -99,6 +130,19 @@ TEST_F(Local, LatencyDelaysEveryAnswerOnTheClock)
     relogio.advance(250);
     ASSERT_TRUE(HttpTeste::ate([r] { return r->isFinished(); }));
     EXPECT_EQ(id(r), ana);
+}
+
+TEST_F(Local, LatencyDelaysConcurrentRequestsTogether)
+{
+    servico->setLatenciaMs(250);
+    QList<QNetworkReply*> r;
+    for (int i = 0; i < 4; ++i)
+        r.append(http.iniciarPost(url, Soap::montarRequisicao("get_tabela_gerador", {0})));
+    // every request waits at the same time, not one after the other
+    ASSERT_TRUE(HttpTeste::ate([&] { return relogio.pendingCount() == 4; }));
+    relogio.advance(250);
+    ASSERT_TRUE(HttpTeste::ate([&] { return std::all_of(r.begin(), r.end(), [](QNetworkReply* x) { return x->isFinished(); }); }));
+    EXPECT_EQ(relogio.pauses(), QList<int>(4, 250));
 }
 
 TEST_F(Local, ConnectionsStayUsableForManyCalls)
