@@ -108,8 +108,8 @@ QString TComandosProjeto::ajuda()
         "                      de saída que a importação daria)\n"
         "\n"
         "Códigos de saída de register, export e import (além dos acima):\n"
-        "  20 arquivo ilegível, impossível de gravar ou recusado; 21 a central já tem\n"
-        "  registros; 22 nenhum módulo se registrou no tempo; 23 módulo já cadastrado\n"
+        "  30 arquivo ilegível, impossível de gravar ou recusado; 31 a central já tem\n"
+        "  registros; 32 nenhum módulo se registrou no tempo; 33 módulo já cadastrado\n"
         "  na central ou de modelo desconhecido.\n");
 }
 

@@ -17,10 +17,10 @@ class TComandosProjeto {
 public:
     // Exit codes of these commands, besides the common ones.
     enum Saida {
-        ArquivoInvalido = 20,     // the file cannot be read or written, or it is refused
-        CentralComRegistros = 21, // import: the central has records (no --replace --yes)
-        NenhumRelato = 22,        // register: no module reported in time
-        RelatoIgnorado = 23,      // register: the module is in the central already, or of an unknown model
+        ArquivoInvalido = 30,     // the file cannot be read or written, or it is refused
+        CentralComRegistros = 31, // import: the central has records (no --replace --yes)
+        NenhumRelato = 32,        // register: no module reported in time
+        RelatoIgnorado = 33,      // register: the module is in the central already, or of an unknown model
     };
 
     explicit TComandosProjeto(TOrvikCli& cli) : cli_(cli) {}

@@ -1,8 +1,10 @@
 #include "cli/OrvikCli.h"
 
+#include "cli/Argumentos.h"
 #include "cli/ComandosIR.h"
 #include "cli/ComandosProjeto.h"
 #include "cli/Espera.h"
+#include "cli/TextoTerminal.h"
 #include "cli/ProjetoJson.h"
 #include "cloud/CloudError.h"
 #include "cloud/Sessao.h"
@@ -11,9 +13,6 @@
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
 #include "model/Configuracao.h"
-#include "push/EnvioConfiguracao.h"
-#include "push/LinkPushOrvik.h"
-#include "push/LinkPushSimulado.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -31,33 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-// "--name value" or "--name=value"; removed from args when found.
-bool tomarValor(QStringList& args, const QString& nome, QString& valor)
-{
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == nome && i + 1 < args.size()) {
-            valor = args[i + 1];
-            args.remove(i, 2);
-            return true;
-        }
-        if (args[i].startsWith(nome + QLatin1Char('='))) {
-            valor = args[i].mid(nome.size() + 1);
-            args.removeAt(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool tomarChave(QStringList& args, const QString& nome)
-{
-    const int i = int(args.indexOf(nome));
-    if (i < 0)
-        return false;
-    args.removeAt(i);
-    return true;
-}
 
 QString lerLinhaTerminal(FILE* tty, bool eco)
 {
@@ -78,29 +50,6 @@ QString lerLinhaTerminal(FILE* tty, bool eco)
         std::fputs("\n", stderr);
     }
     return linha;
-}
-
-// "--name N" with N whole seconds from min to max; absent leaves valor as it
-// is. The error texts when the value is not such a number.
-struct TValorInvalido {
-    QString mensagem, detalhe;
-};
-std::optional<TValorInvalido> tomarSegundos(QStringList& args, const QString& nome, int min, int max, int& valor)
-{
-    QString v;
-    if (!tomarValor(args, nome, v))
-        return std::nullopt;
-    bool ok = false;
-    valor = v.toInt(&ok);
-    if (ok && valor >= min && valor <= max)
-        return std::nullopt;
-    return TValorInvalido{QStringLiteral("Valor inválido para %1: %2").arg(nome, v),
-                          QStringLiteral("use um número inteiro de segundos, de %1 a %2").arg(min).arg(max)};
-}
-
-QString centralTexto(int step, int objetivo)
-{
-    return QStringLiteral("etapa %1 de %2").arg(step).arg(objetivo);
 }
 
 } // namespace
@@ -173,17 +122,9 @@ QString TOrvikCli::ajuda()
         "      ldispositivos, mac, nome, ...). As senhas nunca são mostradas.\n"
         "      --all           o banco inteiro da memória depois da entrada (e da carga\n"
         "                      da central de --central): lcentrais, lusercentrallocals,\n"
-        "                      lusuarios, licones, lgeradores\n"
-        "  orvik [opções globais] push --central MAC [--outputs-only] [--dry-run]\n"
-        "                              [--connect-timeout S] [--seconds N]\n"
-        "      Entra no serviço, procura a central na rede, recarrega o projeto dela e\n"
-        "      envia as configurações, mostrando cada etapa numa linha.\n"
-        "      --outputs-only  envia só os dispositivos (saídas)\n"
-        "      --dry-run       mostra o que seria enviado, sem enviar, e avisa o que o\n"
-        "                      envio deixaria de fora\n"
-        "      --connect-timeout S  espera até S segundos pela conexão da central\n"
-        "                      (padrão 30)\n"
-        "      --seconds N     tempo da procura na rede (padrão 5)\n"
+        "                      lusuarios, licones, lgeradores\n")
+        + ajudaPush()
+        + QStringLiteral(
         "  orvik ir analyse [--datagrama]\n"
         "      Lê o sinal IR aprendido em hexadecimal na entrada padrão (com\n"
         "      --datagrama, o datagrama inteiro com o cabeçalho 6F 00 C7 00) e escreve\n"
@@ -212,8 +153,8 @@ QString TOrvikCli::ajuda()
         "  0 sucesso; 1 uso incorreto ou entrada inválida; 2 usuário ou senha inválido;\n"
         "  3 central não encontrada na rede; 4 erro no serviço; 5 a central não se\n"
         "  conectou no tempo; 6 central fora do projeto; 7 rede local indisponível;\n"
-        "  8 código IR recusado ou análise sem resultado.\n"
-        "\n")
+        "  8 código IR recusado ou análise sem resultado.\n")
+        + ajudaCodigosPush() + QStringLiteral("\n")
         + TComandosProjeto::ajuda();
 }
 
@@ -240,12 +181,18 @@ QCoro::Task<int> TOrvikCli::executar(QStringList args)
     }
     const QString comando = args.takeFirst();
     try {
-        if (comando == QLatin1String("discover"))
-            co_return co_await discover(args);
-        if (comando == QLatin1String("show"))
-            co_return co_await show(args);
-        if (comando == QLatin1String("push"))
-            co_return co_await push(args);
+        if (comando == QLatin1String("discover")) {
+            auto tarefa = discover(args);
+            co_return co_await tarefa;
+        }
+        if (comando == QLatin1String("show")) {
+            auto tarefa = show(args);
+            co_return co_await tarefa;
+        }
+        if (comando == QLatin1String("push")) {
+            auto tarefa = push(args);
+            co_return co_await tarefa;
+        }
         if (comando == QLatin1String("ir"))
             co_return ir(args);
         TComandosProjeto projeto(*this);
@@ -267,7 +214,8 @@ QCoro::Task<int> TOrvikCli::entrar(TSessao& sessao, QString& usuario)
     if (!lerCredenciais || !lerCredenciais(usuario, senha))
         co_return erro(ErroDeUso, QStringLiteral("Informe o usuário e a senha."),
                        QStringLiteral("defina ORVIK_USER e ORVIK_PASSWORD ou execute num terminal"));
-    if (!co_await sessao.send_login(usuario, senha))
+    auto login = sessao.send_login(usuario, senha);
+    if (!co_await login)
         co_return erro(LoginRecusado, TSessao::msgLoginInvalido, QStringLiteral("usuário: %1").arg(usuario));
     co_return Ok;
 }
@@ -303,14 +251,26 @@ QCoro::Task<int> TOrvikCli::discover(QStringList args)
     TMainOrvik link(TConfiguracao::current());
     if (!link.udpAtivo())
         co_return redeIndisponivel(link);
+    // One entry per central and address: the same MAC from two addresses is
+    // listed twice and said (one of them is not the central it claims to be).
     QList<TRespostaCentral> achadas;
-    connect(&link, &TMainOrvik::addNewCentral, this, [&achadas](const TRespostaCentral& r) {
+    connect(&link, &TMainOrvik::addNewCentral, this, [&](const TRespostaCentral& r) {
+        QStringList enderecos;
         for (auto& a : achadas)
             if (a.mac == r.mac) {
-                a = r;
-                return;
+                if (a.ip == r.ip) {
+                    a = r;
+                    return;
+                }
+                enderecos << a.ip;
             }
         achadas << r;
+        if (!enderecos.isEmpty()) {
+            err_ << QStringLiteral("Aviso: a central %1 respondeu de mais de um endereço: %2")
+                        .arg(escaparControles(r.mac), (enderecos << r.ip).join(QStringLiteral(", ")))
+                 << '\n';
+            err_.flush();
+        }
     });
     TEspera espera;
     std::function<void(int)> pedir = [&](int restantes) {
@@ -320,7 +280,8 @@ QCoro::Task<int> TOrvikCli::discover(QStringList args)
     };
     pedir(segundos);
     espera.prazo(segundos * 1000, Ok);
-    co_await qCoro(&espera, &TEspera::fim);
+    auto fim = qCoro(&espera, &TEspera::fim);
+    co_await fim;
 
     if (json) {
         QJsonArray a;
@@ -329,7 +290,8 @@ QCoro::Task<int> TOrvikCli::discover(QStringList args)
         out_ << QJsonDocument(a).toJson(QJsonDocument::Indented);
     } else {
         for (const auto& r : achadas)
-            out_ << r.mac << '\t' << r.ip << '\t' << r.nome << '\t' << r.versao << '\n';
+            out_ << escaparControles(r.mac) << '\t' << r.ip << '\t' << escaparControles(r.nome) << '\t'
+                 << escaparControles(r.versao) << '\n';
     }
     out_.flush();
     co_return Ok;
@@ -347,7 +309,8 @@ QCoro::Task<int> TOrvikCli::show(QStringList args)
         co_return erro(ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
     TSessao sessao;
     QString usuario;
-    if (const int r = co_await entrar(sessao, usuario); r != Ok)
+    auto login = entrar(sessao, usuario);
+    if (const int r = co_await login; r != Ok)
         co_return r;
     auto banco = sessao.sel.current_bancodados;
     QList<std::shared_ptr<Tcentral>> centrais;
@@ -360,8 +323,10 @@ QCoro::Task<int> TOrvikCli::show(QStringList args)
         for (const auto& c : banco->lcentrais)
             centrais << c;
     }
-    for (const auto& c : centrais)
-        co_await sessao.carregarCentral(c, completo);
+    for (const auto& c : centrais) {
+        auto carga = sessao.carregarCentral(c, completo);
+        co_await carga;
+    }
     const QJsonObject o = tudo         ? ProjetoJson::bancoInteiro(*banco)
                           : temCentral ? ProjetoJson::central(*centrais.first())
                                        : ProjetoJson::banco(*banco, centrais);
@@ -370,151 +335,7 @@ QCoro::Task<int> TOrvikCli::show(QStringList args)
     co_return Ok;
 }
 
-// ---------------------------------------------------------------- push
-
-QCoro::Task<int> TOrvikCli::push(QStringList args)
-{
-    QString macArg;
-    if (!tomarValor(args, QStringLiteral("--central"), macArg))
-        co_return erro(ErroDeUso, QStringLiteral("Informe a central: --central MAC"));
-    const bool saidas = tomarChave(args, QStringLiteral("--outputs-only"));
-    const bool ensaio = tomarChave(args, QStringLiteral("--dry-run"));
-    int prazoConexao = 30, segundos = 5;
-    if (const auto e = tomarSegundos(args, QStringLiteral("--connect-timeout"), 1, 86400, prazoConexao))
-        co_return erro(ErroDeUso, e->mensagem, e->detalhe);
-    if (const auto e = tomarSegundos(args, QStringLiteral("--seconds"), 1, 600, segundos))
-        co_return erro(ErroDeUso, e->mensagem, e->detalhe);
-    if (!args.isEmpty())
-        co_return erro(ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
-    TSessao sessao;
-    QString usuario;
-    if (const int r = co_await entrar(sessao, usuario); r != Ok)
-        co_return r;
-    auto banco = sessao.sel.current_bancodados;
-    const QString mac = normalizarMac(macArg);
-    std::shared_ptr<Tcentral> central;
-    if (const int r = centralDoProjeto(banco.get(), mac, usuario, central); r != Ok)
-        co_return r;
-    sessao.sel.current_central = central;
-
-    if (ensaio) {
-        co_await sessao.carregarCentral(central, !saidas);
-        TLinkPushSimulado simulado;
-        TRelogioGravador relogio([&simulado](int ms) { simulado.gravar(QStringLiteral("pausa: %1").arg(ms)); });
-        ScopedClock escopo(&relogio);
-        TEnvioConfiguracao envio(simulado);
-        simulado.acompanhar(envio, false, true);
-        int avisos = 0;
-        qint64 pausas = 0;
-        simulado.aoGravar = [&](const QString& l) {
-            if (l.startsWith(QLatin1String("aviso: "))) {
-                ++avisos;
-                err_ << "Aviso: " << l.mid(7) << '\n';
-                err_.flush();
-            }
-            if (l.startsWith(QLatin1String("pausa: ")))
-                pausas += l.mid(7).toLongLong();
-            out_ << l << '\n';
-            out_.flush();
-        };
-        TEspera espera;
-        connect(&envio, &TEnvioConfiguracao::concluido, &espera, [&espera] { espera.terminar(Ok); });
-        out_ << QStringLiteral("Ensaio: nada é enviado à central %1 (%2); \"conexão\" e \"desconexão\" são da "
-                               "central simulada.")
-                    .arg(mac, central->nome)
-             << '\n';
-        if (saidas)
-            co_await envio.iniciarSaidas(central);
-        else
-            co_await envio.iniciar(central, TEnvioConfiguracao::Recarga{});
-        if (!espera.terminada())
-            co_await qCoro(&espera, &TEspera::fim);
-        out_ << QStringLiteral("Total das pausas: %1 s; avisos: %2").arg(double(pausas) / 1000.0, 0, 'f', 1).arg(avisos)
-             << '\n';
-        out_.flush();
-        co_return Ok;
-    }
-
-    TMainOrvik link(TConfiguracao::current());
-    if (!link.udpAtivo())
-        co_return redeIndisponivel(link);
-
-    // Discovery: the central's answer gives its address.
-    {
-        TEspera achou;
-        connect(&link, &TMainOrvik::addNewCentral, &achou, [&](const TRespostaCentral& r) {
-            const auto m = add_New_Central(banco, r);
-            if (m.central == central)
-                achou.terminar(1);
-        });
-        std::function<void(int)> pedir = [&](int restantes) {
-            link.reconhecer_central(banco.get());
-            if (restantes > 1)
-                TClock::instance().after(1000, &achou, [&pedir, restantes] { pedir(restantes - 1); });
-        };
-        pedir(segundos);
-        achou.prazo(segundos * 1000, 0);
-        if ((co_await qCoro(&achou, &TEspera::fim)) != 1 || central->IP.isEmpty())
-            co_return erro(CentralNaoEncontrada, QStringLiteral("A central %1 não respondeu na rede local.").arg(mac),
-                           QStringLiteral("nenhuma resposta à procura em %1 s (endereço de procura %2)")
-                               .arg(segundos)
-                               .arg(link.discoveryAddress()));
-    }
-    err_ << QStringLiteral("Central %1 (%2) encontrada em %3").arg(mac, central->nome, central->IP) << '\n';
-    err_.flush();
-
-    TLinkPushOrvik lp(link);
-    TEnvioConfiguracao envio(lp);
-    envio.setReenvioSolicitacaoMs(5000);
-    TEspera resultado;
-    quint64 esperaId = 0;
-    auto armarPrazo = [&] {
-        const quint64 id = ++esperaId;
-        TClock::instance().after(prazoConexao * 1000, &resultado, [&, id] {
-            if (id == esperaId && !central->conectado && !envio.executando())
-                resultado.terminar(SemConexao);
-        });
-    };
-    connect(&envio, &TEnvioConfiguracao::TextoGeral, this, [this](const QString& t) {
-        if (!t.isEmpty()) {
-            out_ << t << '\n';
-            out_.flush();
-        }
-    });
-    connect(&envio, &TEnvioConfiguracao::aviso, this, [this](const QString& t) {
-        err_ << "Aviso: " << t << '\n';
-        err_.flush();
-    });
-    connect(&envio, &TEnvioConfiguracao::aguardandoConexao, &resultado, armarPrazo);
-    connect(&lp, &TLinkPush::conectou, &resultado, [&esperaId](const QString&) { ++esperaId; });
-    connect(&envio, &TEnvioConfiguracao::concluido, &resultado, [&] {
-        // Let "EXITCONFIG" leave before the program ends.
-        if (link.conexoesAbertas(central->IP) == 0) {
-            resultado.terminar(Ok);
-            return;
-        }
-        connect(&link, &TMainOrvik::conexaoEncerrada, &resultado, [&](const QString&) {
-            if (link.conexoesAbertas(central->IP) == 0)
-                resultado.terminar(Ok);
-        });
-        resultado.prazo(2000, Ok);
-    });
-
-    if (saidas) {
-        co_await sessao.carregarCentral(central, false);
-        co_await envio.iniciarSaidas(central);
-    } else {
-        co_await envio.iniciar(central, sessao);
-    }
-    if (!resultado.terminada() && !central->conectado && !envio.executando())
-        armarPrazo();
-    const int codigo = resultado.terminada() ? resultado.codigo() : co_await qCoro(&resultado, &TEspera::fim);
-    if (codigo == SemConexao)
-        co_return erro(SemConexao, QStringLiteral("A central %1 não se conectou em %2 s.").arg(mac).arg(prazoConexao),
-                       QStringLiteral("aguardando a conexão TCP da central %1 na porta 8762 (%2)")
-                           .arg(central->IP, centralTexto(envio.step(), envio.objetivo())));
-    co_return codigo;
-}
+// The push command: cli/ComandoPush.cpp.
 
 // ---------------------------------------------------------------- ir
 

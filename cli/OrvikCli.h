@@ -31,6 +31,13 @@ public:
         CentralForaDoProjeto = 6, // the MAC is not one of the user's centrals
         RedeIndisponivel = 7,     // the LAN ports could not be opened
         CodigoInvalido = 8,       // ir check: the code is refused; ir analyse: the analysis failed
+
+        // push (interrupted by a signal: 128 + the signal)
+        ConcluidoComAvisos = 20,  // done, with items left out or sent degraded
+        EnvioFalhou = 21,         // a send failed, or a fault inside a stage
+        TentativasEsgotadas = 22, // the central kept dropping the connection in one stage
+        AlgumaCentralFalhou = 23, // several centrals: not every push was done
+        CentralAmbigua = 24,      // the central answered from several addresses (choose with --address)
     };
 
     TOrvikCli(QTextStream& out, QTextStream& err, QObject* parent = nullptr);
@@ -39,6 +46,8 @@ public:
     QCoro::Task<int> executar(QStringList args);
 
     static QString ajuda();
+    static QString ajudaPush();        // the push command's part of the help
+    static QString ajudaCodigosPush(); // its exit codes
 
     // Where the user name and password come from: ORVIK_USER and
     // ORVIK_PASSWORD, else asked on the terminal (the password not echoed).

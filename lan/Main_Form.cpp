@@ -13,6 +13,10 @@ namespace {
 constexpr int kMaxLinhasLog = 20000;
 // An incoming TCP line longer than this is dropped piecewise (lines are never acted on).
 constexpr int kMaxLinhaTCP = 64 * 1024;
+// Read from one connection per event-loop turn: a flood never starves the push's timers.
+constexpr qint64 kMaxLeituraPorVez = 64 * 1024;
+// What a connection may hold unread in the link (the peer is then slowed down by TCP).
+constexpr qint64 kBufferLeitura = 256 * 1024;
 
 QString ipv4(const QHostAddress& a)
 {
@@ -41,9 +45,17 @@ TMainOrvik::TMainOrvik(const TConfiguracao& cfg, QObject* parent) : QObject(pare
     }
 
     udpClient_ = new QUdpSocket(this);
-    if (!cfg_.bindAddress.isEmpty())
-        udpClient_->bind(QHostAddress(cfg_.bindAddress), 0,
-                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+    // With a bind address the sender must use it too: failing that it would
+    // silently send from another address.
+    if (!cfg_.bindAddress.isEmpty()
+        && !udpClient_->bind(QHostAddress(cfg_.bindAddress), 0,
+                             QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+        const QString erro = udpClient_->errorString();
+        log(QStringLiteral("UDP: não foi possível enviar pelo endereço %1: %2").arg(cfg_.bindAddress, erro));
+        erroEnvioUdp_ = erro;
+        if (erroUdp_.isEmpty())
+            erroUdp_ = QStringLiteral("envio pelo endereço %1: %2").arg(cfg_.bindAddress, erro);
+    }
 }
 
 TMainOrvik::~TMainOrvik()
@@ -84,7 +96,10 @@ void TMainOrvik::setEditIP(const QString& ip)
     emit editIPChanged(ip);
 }
 
-bool TMainOrvik::udpAtivo() const { return udpServer_ && udpServer_->state() == QAbstractSocket::BoundState; }
+bool TMainOrvik::udpAtivo() const
+{
+    return udpServer_ && udpServer_->state() == QAbstractSocket::BoundState && erroEnvioUdp_.isEmpty();
+}
 
 void TMainOrvik::setCentralAtual(const std::shared_ptr<Tcentral>& central) { central_ = central; }
 
@@ -121,16 +136,29 @@ bool TMainOrvik::EnviaQuadro(const QByteArray& quadro, const QString& IP)
     }
 }
 
+void TMainOrvik::EnviaTextoUDP(const QString& TheMessage, const QString& IPDirect)
+{
+    const QByteArray b = paraAscii(TheMessage);
+    const QHostAddress destino(IPDirect);
+    if (destino.isNull() || destino.protocol() != QAbstractSocket::IPv4Protocol)
+        throw TErroEnvioUDP(QStringLiteral("Endereço IP inválido: \"%1\"").arg(IPDirect));
+    if (udpClient_->writeDatagram(b, destino, ORVIK_PORTA_UDP) < 0)
+        throw TErroEnvioUDP(udpClient_->errorString());
+    log(QStringLiteral("UDP Texto: IP: ") + IPDirect + QStringLiteral(" Mensagem: ") + QString::fromLatin1(b));
+    if (trimControle(TheMessage) == ComandoOrvik::CaptureIr)
+        capturaAte_.insert(IPDirect, TClock::instance().nowMs() + janelaCapturaMs);
+}
+
+bool TMainOrvik::capturaAberta(const QString& IP) const
+{
+    const auto it = capturaAte_.constFind(IP);
+    return it != capturaAte_.constEnd() && TClock::instance().nowMs() <= it.value();
+}
+
 void TMainOrvik::enviaTexto(const QString& texto, const QString& ip)
 {
     try {
-        const QByteArray b = paraAscii(texto);
-        const QHostAddress destino(ip);
-        if (destino.isNull() || destino.protocol() != QAbstractSocket::IPv4Protocol)
-            throw TErroEnvioUDP(QStringLiteral("Endereço IP inválido: \"%1\"").arg(ip));
-        if (udpClient_->writeDatagram(b, destino, ORVIK_PORTA_UDP) < 0)
-            throw TErroEnvioUDP(udpClient_->errorString());
-        log(QStringLiteral("UDP Texto: IP: ") + ip + QStringLiteral(" Mensagem: ") + QString::fromLatin1(b));
+        EnviaTextoUDP(texto, ip);
     } catch (const TErroEnvioUDP& e) {
         emit erroEnvio(QStringLiteral("Send Modulos ") + e.mensagem());
     }
@@ -182,7 +210,14 @@ void TMainOrvik::UDPServerUDPRead(const QByteArray& dados, const QString& ipReme
         ProcessaTCPMsg(ipRemetente, deBytes(dados));
     if (tipo.descoberta)
         AdicionaCentral(ipRemetente, GetMAC(dados), GetName(dados), GetVersion(dados));
-    if (tipo.irAprendido && deCentralAtual(ipRemetente, QStringLiteral("sinal IR aprendido"))) {
+    bool analisar = tipo.irAprendido && deCentralAtual(ipRemetente, QStringLiteral("sinal IR aprendido"));
+    if (analisar && !capturaAberta(ipRemetente)) {
+        // Not asked for: no analysis (it also writes files).
+        log(QStringLiteral("Ignorado (sinal IR aprendido) de ") + ipRemetente
+            + QStringLiteral(": nenhuma captura IR foi pedida"));
+        analisar = false;
+    }
+    if (analisar) {
         QString codigo;
         try {
             codigo = GetIRfromSignal(dados);
@@ -211,6 +246,7 @@ QString TMainOrvik::GetIRfromSignal(const QByteArray& datagrama)
 void TMainOrvik::AdicionaCentral(const QString& IP, const QString& MAC, const QString& Nome, const QString& Versao)
 {
     setEditIP(IP);
+    conhecerCentral(IP);
     log(QStringLiteral("Orvik Respondido: IP: ") + IP + QStringLiteral(" MAC: ") + MAC + QStringLiteral(" Nome: ")
         + Nome + QStringLiteral(" Versão: ") + Versao);
     emit addNewCentral(TRespostaCentral{MAC, IP, Nome, Versao});
@@ -249,6 +285,7 @@ void TMainOrvik::ProcessaTCPMsg(const QString& ip, const QString& msg)
     } else if (msg.startsWith(RespostaOrvik::CaptureIrError)) {
         if (!deCentralAtual(ip, QStringLiteral("erro de captura IR")))
             return;
+        capturaAte_.remove(ip);
         emit capturaIRErro();
     }
 }
@@ -276,6 +313,17 @@ void TMainOrvik::DesHabilitaServidorTCP() {}
 
 bool TMainOrvik::servidorTCPAtivo() const { return tcpServer_ && tcpServer_->isListening(); }
 
+void TMainOrvik::conhecerCentral(const QString& IP)
+{
+    if (!IP.isEmpty() && !centraisConhecidas_.contains(IP))
+        centraisConhecidas_.append(IP);
+}
+
+bool TMainOrvik::centralConhecida(const QString& IP) const
+{
+    return !IP.isEmpty() && (IP == ipCentralAtual() || centraisConhecidas_.contains(IP));
+}
+
 void TMainOrvik::novaConexao()
 {
     while (tcpServer_->hasPendingConnections()) {
@@ -283,11 +331,15 @@ void TMainOrvik::novaConexao()
         if (!s)
             break;
         const QString ip = ipv4(s->peerAddress());
-        conexoes_.append(Conexao{s, ip, {}});
+        const quint64 id = ++proximaConexao_;
+        s->setReadBufferSize(kBufferLeitura);
+        conexoes_.append(Conexao{s, ip, {}, id});
         connect(s, &QTcpSocket::readyRead, this, [this, s] { lerLinhas(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] { conexaoFechou(s); });
         log(QStringLiteral("Novo Contexto: ") + ip);
         emit conexaoNova(ip);
+        if (s->state() == QAbstractSocket::ConnectedState)
+            emit conexaoPronta(ip, id);
         // The connection is ready: the current central's starts the push.
         const auto central = central_;
         if (central && !central->IP.isEmpty() && central->IP == ip && s->state() == QAbstractSocket::ConnectedState) {
@@ -297,34 +349,81 @@ void TMainOrvik::novaConexao()
     }
 }
 
+TMainOrvik::Conexao* TMainOrvik::conexaoDe(QTcpSocket* s)
+{
+    for (auto& c : conexoes_)
+        if (c.socket == s)
+            return &c;
+    return nullptr;
+}
+
 void TMainOrvik::lerLinhas(QTcpSocket* s)
 {
-    for (auto& c : conexoes_) {
-        if (c.socket != s)
-            continue;
-        c.pendente += s->readAll();
-        int p;
-        while ((p = int(c.pendente.indexOf('\n'))) >= 0) {
-            QByteArray linha = c.pendente.left(p);
-            c.pendente.remove(0, p + 1);
-            if (linha.endsWith('\r'))
-                linha.chop(1);
-            log(QStringLiteral("TCP Recebido: IP: ") + c.ip + QStringLiteral(" Linha: ") + deBytes(linha));
-        }
-        if (c.pendente.size() > kMaxLinhaTCP)
-            c.pendente.clear();
+    Conexao* c = conexaoDe(s);
+    if (!c || c->recusada) {
+        s->readAll();
         return;
     }
-    s->readAll();
+    c->leituraAgendada = false;
+    c->pendente += s->read(kMaxLeituraPorVez);
+    const QString ip = c->ip;
+    const bool conhecida = centralConhecida(ip);
+    bool recusar = false;
+    qsizetype inicio = 0;
+    qsizetype p;
+    while ((p = c->pendente.indexOf('\n', inicio)) >= 0) {
+        qsizetype fim = p;
+        if (fim > inicio && c->pendente.at(fim - 1) == '\r')
+            --fim;
+        const QByteArray linha = c->pendente.mid(inicio, fim - inicio);
+        inicio = p + 1;
+        if (linha.isEmpty())
+            ++c->vazias;
+        else
+            log(QStringLiteral("TCP Recebido: IP: ") + ip + QStringLiteral(" Linha: ") + deBytes(linha));
+        if (!conhecida) {
+            recusar = true;
+            break;
+        }
+    }
+    c->pendente.remove(0, inicio);
+    if (c->pendente.size() > kMaxLinhaTCP)
+        c->pendente.clear();
+    if (recusar) {
+        c->recusada = true;
+        c->pendente.clear();
+        log(QStringLiteral("TCP: conexão de %1 encerrada: o endereço não é de uma central conhecida").arg(ip));
+        s->abort(); // may end the connection at once: c is not used after this
+        return;
+    }
+    // More waiting: read it on a later turn, after the timers that are due.
+    if (s->bytesAvailable() > 0 && !c->leituraAgendada) {
+        c->leituraAgendada = true;
+        QPointer<QTcpSocket> sp(s);
+        QMetaObject::invokeMethod(
+            this,
+            [this, sp] {
+                if (sp)
+                    lerLinhas(sp);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TMainOrvik::conexaoFechou(QTcpSocket* s)
 {
+    // What arrived before the close is still read (a bounded remainder).
+    for (Conexao* c = conexaoDe(s); c && !c->recusada && s->bytesAvailable() > 0; c = conexaoDe(s))
+        lerLinhas(s);
     QString ip;
+    quint64 id = 0;
+    qint64 vazias = 0;
     bool achou = false;
     for (int i = 0; i < conexoes_.size(); ++i)
         if (conexoes_[i].socket == s) {
             ip = conexoes_[i].ip;
+            id = conexoes_[i].id;
+            vazias = conexoes_[i].vazias;
             conexoes_.removeAt(i);
             achou = true;
             break;
@@ -332,8 +431,11 @@ void TMainOrvik::conexaoFechou(QTcpSocket* s)
     s->deleteLater();
     if (!achou)
         return;
+    if (vazias > 0)
+        log(QStringLiteral("TCP: %1 linhas vazias recebidas de %2").arg(vazias).arg(ip));
     log(QStringLiteral("Contexto encerrado: ") + ip);
     emit conexaoEncerrada(ip);
+    emit conexaoFechada(ip, id);
     const auto central = central_;
     // A central that reconnected at once still holds its newer connection: the
     // close of the old one must not mark it disconnected.
@@ -398,6 +500,35 @@ int TMainOrvik::conexoesAbertas(const QString& IP) const
         if (c.ip == IP && c.socket && c.socket->state() == QAbstractSocket::ConnectedState)
             ++n;
     return n;
+}
+
+const TMainOrvik::Conexao* TMainOrvik::conexao(quint64 id) const
+{
+    for (const auto& c : conexoes_)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+bool TMainOrvik::conexaoAberta(quint64 id) const
+{
+    const Conexao* c = conexao(id);
+    return c && c->socket && c->socket->state() == QAbstractSocket::ConnectedState;
+}
+
+bool TMainOrvik::escreverLinha(quint64 id, const QString& TheMessage)
+{
+    if (!conexaoAberta(id))
+        return false;
+    const QByteArray linha = linhaTCP(TheMessage);
+    QTcpSocket* s = conexao(id)->socket;
+    return s->write(linha) == linha.size();
+}
+
+void TMainOrvik::fecharConexao(quint64 id)
+{
+    if (const Conexao* c = conexao(id); c && c->socket)
+        c->socket->disconnectFromHost();
 }
 
 QStringList TMainOrvik::conexoes() const

@@ -25,6 +25,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -69,7 +70,7 @@ public:
     QString MemoLearning() const { return memoLearning_; }
 
     // ---- State ----
-    bool udpAtivo() const;           // the listener is bound
+    bool udpAtivo() const;           // the listener is bound (and the sender, with a bind address)
     QString erroUdp() const { return erroUdp_; } // why it is not ("" when bound)
     QString discoveryAddress() const { return cfg_.discoveryAddress; }
     const TConfiguracao& configuracao() const { return cfg_; }
@@ -94,6 +95,8 @@ public:
     int DoSend(const QByteArray& xt, int Size, int MaxSize, const QString& IP);
     // DoSend that reports a failure through erroEnvio ("Send Modulos " + text).
     bool EnviaQuadro(const QByteArray& quadro, const QString& IP);
+    // DirectUDPIPMessage that throws TErroEnvioUDP instead of reporting through erroEnvio.
+    void EnviaTextoUDP(const QString& TheMessage, const QString& IPDirect);
 
     // Dispatch of one received datagram (the listener calls it; public for tests).
     void UDPServerUDPRead(const QByteArray& dados, const QString& ipRemetente);
@@ -112,6 +115,11 @@ public:
     // Leaves the listener running (a later connection of the central must still be served).
     void DesHabilitaServidorTCP();
     bool servidorTCPAtivo() const;
+    // A known central: it answered a discovery of this link, or it is the
+    // current central. A connection from any other address is closed after
+    // the first line it sends (a silent one stays open).
+    void conhecerCentral(const QString& IP);
+    bool centralConhecida(const QString& IP) const;
     // One line (trimmed, CR LF) to every open connection whose peer is IP;
     // answers how many connections it was written to (0: dropped silently).
     int DirectTCPMessage(const QString& IP, const QString& TheMessage);
@@ -123,6 +131,15 @@ public:
     int conexoesAbertas(const QString& IP) const;
     bool conectado(const QString& IP) const { return conexoesAbertas(IP) > 0; }
     QStringList conexoes() const; // peer address of every open connection
+
+    // ---- One connection (the push writes to its own) ----
+    // Every accepted connection has a number of its own (from 1), given by
+    // conexaoPronta / conexaoFechada.
+    // One line (trimmed, CR LF) to that connection; false when it is not open.
+    bool escreverLinha(quint64 conexao, const QString& TheMessage);
+    // Closes it once its pending data has left.
+    void fecharConexao(quint64 conexao);
+    bool conexaoAberta(quint64 conexao) const;
 
     // ---- The current central ----
     // Log "Solicitando Conexão"; UDP "GET CONFIG DATA TCP" to the current central.
@@ -146,6 +163,11 @@ public:
 
     // ---- IR (to the current central) ----
     void CapturarIR();                    // "CAPTURE IR"
+    // A learned signal is analysed only while a capture is open: from a
+    // "CAPTURE IR" sent to the central (by any send) for janelaCapturaMs,
+    // until "CAPTURE IR ERROR". Any other is logged and ignored.
+    static constexpr int janelaCapturaMs = 120000;
+    bool capturaAberta(const QString& IP) const;
     void TestaIR(int macIav, int key);    // "CENTRAL%0 SEND ID%4 MAC%<mac> IRCODE%<key>"
     // Store frame 0B 52 key mac%256 mac/256 to IP. Throws TErroEnvioUDP.
     void SalvaIRCentral(int EnderecoIR, int MACIR, const QString& IP);
@@ -195,6 +217,9 @@ signals:
     // Every accepted connection ("Novo Contexto") and every ended one.
     void conexaoNova(const QString& ip);
     void conexaoEncerrada(const QString& ip);
+    // The same with the connection's number: ready (after conexaoNova) and ended.
+    void conexaoPronta(const QString& ip, quint64 conexao);
+    void conexaoFechada(const QString& ip, quint64 conexao);
     // The current central's connection is ready (`conectado` set): start the push.
     void centralConectada(const QString& ip);
     // A connection of the current central ended (`conectado` cleared).
@@ -217,10 +242,20 @@ private:
         QPointer<QTcpSocket> socket;
         QString ip;
         QByteArray pendente;
+        quint64 id = 0;
+        qint64 vazias = 0;             // empty lines received (counted, not logged)
+        bool leituraAgendada = false;  // more to read on a later event-loop turn
+        bool recusada = false;         // closed by the link: what still arrives is dropped
     };
+    Conexao* conexaoDe(QTcpSocket* s);
+    const Conexao* conexao(quint64 id) const;
     QList<Conexao> conexoes_;
+    quint64 proximaConexao_ = 0;
+    QStringList centraisConhecidas_;
+    QHash<QString, qint64> capturaAte_; // open IR captures: address -> end (TClock ms)
     std::shared_ptr<Tcentral> central_;
     QString erroUdp_;
+    QString erroEnvioUdp_; // the sender could not bind the bind address
     QStringList memoLog_;
     QString editIP_;
     QString memoLearning_;

@@ -5,10 +5,9 @@
 
 QCoro::Task<> TEnvioConfiguracao::iniciar(std::shared_ptr<Tcentral> central, TSessao& sessao)
 {
-    // The reload is bound to a variable before the await: g++ 12 destroys a
-    // temporary built inside a co_await expression twice.
     Recarga recarga = [&sessao](std::shared_ptr<Tcentral> c) -> QCoro::Task<> {
-        co_await sessao.carregarCentral(std::move(c), true);
+        auto tarefa = sessao.carregarCentral(std::move(c), true);
+        co_await tarefa;
     };
     auto tarefa = iniciar(std::move(central), std::move(recarga));
     co_await tarefa;

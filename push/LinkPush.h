@@ -21,10 +21,11 @@ public:
     // The central being pushed: the peer whose connections are reported.
     virtual void setCentral(const std::shared_ptr<Tcentral>& central) { (void)central; }
 
-    // One command line (trimmed, CR LF) to every open connection from ip;
+    // One command line (trimmed, CR LF) to the push's connection from ip;
     // dropped silently when there is none.
     virtual void sendLine(const QString& ip, const QString& text) = 0;
     // One text datagram to ip:8760, sent as it stands (not trimmed).
+    // Datagrams that cannot be sent throw (std::exception with the socket's error text).
     virtual void sendText(const QString& ip, const QString& text) = 0;
     // One binary datagram to ip:8760. secret: the frame carries a password
     // and must never be logged or shown with its content.
@@ -34,12 +35,15 @@ public:
     virtual void solicitaConexao(const QString& ip) = 0;
     // The TCP line "EXITCONFIG" to ip.
     virtual void solicitaDesConexao(const QString& ip) = 0;
+    // Closes the push's connection from ip (after its pending lines have left).
+    virtual void encerrarConexao(const QString& ip) { (void)ip; }
     // Listener on TCP 8762: created on first use and activated / released.
     virtual void habilitaServidorTCP() = 0;
     virtual void desabilitaServidorTCP() = 0;
 
 signals:
-    // A connection from the central's address is ready / has ended.
+    // The push's connection from the central's address is ready / has ended
+    // (a close of that one is a drop whatever other connections are open).
     void conectou(const QString& ip);
     void desconectou(const QString& ip);
 };

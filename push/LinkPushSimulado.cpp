@@ -26,6 +26,13 @@ void TLinkPushSimulado::gravar(const QString& linha)
         aoGravar(linha);
 }
 
+void TLinkPushSimulado::enviar(const QString& linha)
+{
+    if (antesDeEnviar)
+        antesDeEnviar(linha);
+    gravar(linha);
+}
+
 void TLinkPushSimulado::conectar()
 {
     if (!servidor_) {
@@ -73,10 +80,10 @@ void TLinkPushSimulado::sendLine(const QString& ip, const QString& text)
     ip_ = ip;
     const QString linha = trimControle(text);
     if (conexoes_ == 0) {
-        gravar(QStringLiteral("tcp perdida: ") + linha);
+        enviar(QStringLiteral("tcp perdida: ") + linha);
         return;
     }
-    gravar(QStringLiteral("tcp: ") + linha);
+    enviar(QStringLiteral("tcp: ") + linha);
     ++linhas_;
     if (linha == QLatin1String("EXITCONFIG") && saiComExitconfig)
         desconectar();
@@ -89,24 +96,31 @@ void TLinkPushSimulado::sendLine(const QString& ip, const QString& text)
 void TLinkPushSimulado::sendText(const QString& ip, const QString& text)
 {
     ip_ = ip;
-    gravar(QStringLiteral("udp: \"") + text + QLatin1Char('"'));
+    enviar(QStringLiteral("udp: \"") + text + QLatin1Char('"'));
 }
 
 void TLinkPushSimulado::sendDatagram(const QString& ip, const QByteArray& frame, bool secret)
 {
     ip_ = ip;
-    gravar(QStringLiteral("quadro: ") + hex(frame, secret && !mostrarSenhas ? 6 : -1));
+    enviar(QStringLiteral("quadro: ") + hex(frame, secret && !mostrarSenhas ? 6 : -1));
 }
 
 void TLinkPushSimulado::solicitaConexao(const QString& ip)
 {
     ip_ = ip;
-    gravar(QStringLiteral("udp: \"GET CONFIG DATA TCP\""));
+    enviar(QStringLiteral("udp: \"GET CONFIG DATA TCP\""));
     if (conectaAoSolicitar)
         conectar();
 }
 
 void TLinkPushSimulado::solicitaDesConexao(const QString& ip) { sendLine(ip, QStringLiteral("EXITCONFIG")); }
+
+void TLinkPushSimulado::encerrarConexao(const QString& ip)
+{
+    (void)ip;
+    if (conexoes_ > 0)
+        desconectar();
+}
 
 void TLinkPushSimulado::habilitaServidorTCP()
 {

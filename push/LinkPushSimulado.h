@@ -31,6 +31,9 @@ public:
     bool saiComExitconfig = true;     // closes its connections on "EXITCONFIG"
     int quedaAposLinha = -1;          // drops its connections after the n-th line it gets (once)
     bool mostrarSenhas = false;       // password frames in full (else their digits are masked)
+    // Called with each line before it is recorded ("tcp: ...", "quadro: ...");
+    // what it throws comes out of the send (a failed send, a fault).
+    std::function<void(const QString&)> antesDeEnviar;
 
     int conexoes() const { return conexoes_; }
     int linhasRecebidas() const { return linhas_; }
@@ -49,10 +52,12 @@ public:
     void sendDatagram(const QString& ip, const QByteArray& frame, bool secret = false) override;
     void solicitaConexao(const QString& ip) override;
     void solicitaDesConexao(const QString& ip) override;
+    void encerrarConexao(const QString& ip) override;
     void habilitaServidorTCP() override;
     void desabilitaServidorTCP() override;
 
 private:
+    void enviar(const QString& linha);
     QString ip_;
     bool servidor_ = false;
     bool pendente_ = false;

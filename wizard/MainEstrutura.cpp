@@ -716,6 +716,11 @@ void TMainEstrutura::closeEvent(QCloseEvent* ev)
         ev->ignore();
         return;
     }
+    // A push under way is ended cleanly first (the page asks).
+    if (paginaConclusao_ && !paginaConclusao_->podeFechar()) {
+        ev->ignore();
+        return;
+    }
     QMainWindow::closeEvent(ev);
 }
 

@@ -5,16 +5,20 @@
 #include "push/EnvioConfiguracao.h"
 #include "push/LinkPushOrvik.h"
 
+#include <QDebug>
 #include <QGridLayout>
 #include <QPointer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 const QString TPaginaConclusao::textoPergunta =
     QStringLiteral("Deseja iniciar o processo de envio das configurações?");
+const QString TPaginaConclusao::textoInterromper =
+    QStringLiteral("O envio das configurações está em andamento. Deseja interromper?");
 
 namespace {
 const QString kComunicando = QStringLiteral("Comunicando com o servidor. Aguarde.");
@@ -38,6 +42,10 @@ TPaginaConclusao::TPaginaConclusao(TMainEstrutura& w) : TPagina(w)
             TextTempoEnvio->setText(QStringLiteral("Aguardando a central se conectar ao computador."));
     });
     connect(envio_, &TEnvioConfiguracao::concluido, this, &TPaginaConclusao::mostrarConcluido);
+    connect(envio_, &TEnvioConfiguracao::terminou, this, [this](const TResultadoPush& r) {
+        if (r.estado == TResultadoPush::Estado::Falhou)
+            mostrarFalha(r);
+    });
 
     // Under the picture: the bar of the stages and the time line.
     TFramePagina& f = w_.frame(PaginaConclusao);
@@ -71,6 +79,23 @@ TPaginaConclusao::TPaginaConclusao(TMainEstrutura& w) : TPagina(w)
     pal.setColor(QPalette::WindowText, Qt::white);
     TextTempoEnvio->setPalette(pal);
     v->addWidget(TextTempoEnvio);
+    TextAvisosEnvio = new QLabel(bloco);
+    TextAvisosEnvio->setObjectName(QStringLiteral("TextAvisosEnvio"));
+    TextAvisosEnvio->setWordWrap(true);
+    TextAvisosEnvio->setTextFormat(Qt::PlainText);
+    TextAvisosEnvio->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TextAvisosEnvio->setFont(fonte);
+    TextAvisosEnvio->setPalette(pal);
+    auto* rolagem = new QScrollArea(bloco);
+    rolagem->setObjectName(QStringLiteral("ScrollAvisosEnvio"));
+    rolagem->setWidget(TextAvisosEnvio);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setMaximumHeight(160);
+    rolagem->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    rolagem->hide();
+    rolagemAvisos_ = rolagem;
+    v->addWidget(rolagem);
     v->addStretch(1);
     if (auto* grade = qobject_cast<QGridLayout*>(f.central->layout()))
         grade->addWidget(bloco, 2, 1, Qt::AlignTop | Qt::AlignHCenter);
@@ -148,16 +173,75 @@ void TPaginaConclusao::mostrarProgresso(int step, int objetivo, qint64 restanteM
     ProgressEnvio->setValue(std::clamp(step - 1, 0, ProgressEnvio->maximum()));
     ProgressEnvio->setFormat(QStringLiteral("Etapa %1 de %2").arg(std::max(step, 1)).arg(objetivo));
     ProgressEnvio->show();
+    rolagemAvisos_->hide();
     TextTempoEnvio->setText(QStringLiteral("Tempo restante: cerca de %1, mais o tempo de conexão da central.")
                                 .arg(duracao(restanteMs)));
 }
 
 void TPaginaConclusao::mostrarConcluido()
 {
+    const auto r = envio_->resultado();
+    const bool comAvisos = r && r->estado == TResultadoPush::Estado::ConcluidoComAvisos;
+    const QString resumo = comAvisos ? r->resumo() : QStringLiteral("Concluído");
     ProgressEnvio->setValue(ProgressEnvio->maximum());
-    ProgressEnvio->setFormat(QStringLiteral("Concluído"));
+    ProgressEnvio->setFormat(resumo);
     ProgressEnvio->show();
     const qint64 gasto = inicioMs_ >= 0 ? TClock::instance().nowMs() - inicioMs_ : 0;
     TextTempoEnvio->setText(QStringLiteral("Envio concluído em %1.").arg(duracao(gasto)));
     inicioMs_ = -1;
+    if (!comAvisos) {
+        rolagemAvisos_->hide();
+        return;
+    }
+    // "Concluído" of the push becomes the outcome, the items left out listed below.
+    w_.TextoGeral(resumo);
+    QStringList linhas{resumo + QLatin1Char(':')};
+    for (const QString& a : r->avisos)
+        linhas << QStringLiteral("• ") + a;
+    TextAvisosEnvio->setText(linhas.join(QLatin1Char('\n')));
+    rolagemAvisos_->show();
+}
+
+void TPaginaConclusao::mostrarFalha(const TResultadoPush& r)
+{
+    inicioMs_ = -1;
+    ProgressEnvio->setFormat(QStringLiteral("Não concluído"));
+    TextTempoEnvio->setText(r.erro);
+    if (r.motivo == TResultadoPush::Motivo::Interrompido)
+        return; // asked for: the window is closing
+    w_.TextoGeral(QStringLiteral("O envio não foi concluído."));
+    if (!r.detalhe.isEmpty())
+        qWarning().noquote() << "Envio:" << r.erro << "-" << r.detalhe;
+    w_.mostrarMensagem(r.erro);
+}
+
+bool TPaginaConclusao::podeFechar()
+{
+    if (fecharLiberado_ || !envio_->emAndamento())
+        return true;
+    if (perguntandoFechar_)
+        return false;
+    perguntandoFechar_ = true;
+    [](QPointer<TPaginaConclusao> p) -> QCoro::Task<> {
+        int resposta = mrNo;
+        {
+            auto tarefa = confirmbox()->ShowForm(textoInterromper, QStringLiteral("Orvik"));
+            resposta = co_await tarefa;
+        }
+        if (!p)
+            co_return;
+        p->perguntandoFechar_ = false;
+        if (resposta != mrYes)
+            co_return;
+        // "EXITCONFIG" to the central and its connection closed, then the window.
+        if (p->envio_->emAndamento()) {
+            auto tarefa = p->envio_->interromper();
+            co_await tarefa;
+        }
+        if (!p)
+            co_return;
+        p->fecharLiberado_ = true;
+        p->w_.close();
+    }(QPointer<TPaginaConclusao>(this));
+    return false;
 }

@@ -48,8 +48,10 @@ TEST(Cli, Ajuda)
     const auto r = rodar({"--help"});
     EXPECT_EQ(r.codigo, 0);
     for (const char* parte : {"Uso:", "discover [--seconds N] [--json]", "show [--central MAC] [--full]",
-                              "push --central MAC [--outputs-only] [--dry-run]", "ir analyse", "ir check CODIGO",
-                              "ORVIK_USER", "Códigos de saída", "--connect-timeout"})
+                              "push --central MAC [--central MAC ...] | --all", "[--outputs-only] [--dry-run] [--json]",
+                              "--attempts N", "ir analyse", "ir check CODIGO", "ORVIK_USER", "Códigos de saída",
+                              "--connect-timeout", "20 concluído com avisos", "22 a central derrubou a conexão",
+                              "130 / 143 interrompido"})
         EXPECT_TRUE(r.out.contains(QString::fromUtf8(parte))) << parte;
     const auto semNada = rodar({});
     EXPECT_EQ(semNada.codigo, 1);
@@ -65,6 +67,8 @@ TEST(Cli, ErrosDeUso)
     } casos[] = {
         {{"bogus"}, 1, "Comando desconhecido: bogus"},
         {{"push"}, 1, "Informe a central: --central MAC"},
+        {{"push", "--all", "--central", "00-1A-2B-3C-4D-5E"}, 1, "Use --central ou --all, não os dois."},
+        {{"push", "--all", "--attempts", "0"}, 1, "Valor inválido para --attempts: 0"},
         {{"push", "--central", "00-1A-2B-3C-4D-5E", "--connect-timeout", "abc"}, 1, "Valor inválido para --connect-timeout: abc"},
         {{"push", "--central", "00-1A-2B-3C-4D-5E", "--seconds", "0"}, 1, "Valor inválido para --seconds: 0"},
         {{"push", "--central", "00-1A-2B-3C-4D-5E", "--password", "x"}, 1, "Opção desconhecida: --password"},

@@ -86,7 +86,13 @@ TEST_F(CliE2e, PushCompletoComPausasReais)
     Central central(QStringLiteral("127.0.0.61"), QString::fromLatin1(kMacExemplo));
     const auto r = push();
     central.parar();
-    ASSERT_EQ(r.codigo, 0) << qPrintable(r.err);
+    // The example leaves two items out: done, with its warnings listed at the end.
+    ASSERT_EQ(r.codigo, 20) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.endsWith(QStringLiteral(
+        "Concluído com 2 avisos:\n"
+        "  Interface de acesso \"Portão\" (MAC 2100): senha da posição 2 não enviada, tem 5 caracteres ou menos\n"
+        "  Keypad \"Keypad Entrada\" (MAC 2001): botão 3 (tecla 42) ignorado, nenhuma cena associada\n")))
+        << qPrintable(r.err);
     EXPECT_EQ(r.out, QStringLiteral("Aguardando Conexão\nPreparando Dispositivos\nConfigurando Dispositivos\n"
                                     "Preparando Medições\nConfigurando Medições\nPreparando Solvane\n"
                                     "Configurando Solvane\nPreparando Interface de Acesso\n"
@@ -130,7 +136,7 @@ TEST_F(CliE2e, QuedaNoMeioRetomaEConclui)
     Central central(QStringLiteral("127.0.0.62"), QString::fromLatin1(kMacExemplo), {"--drop-after", "10"});
     const auto r = push();
     central.parar();
-    ASSERT_EQ(r.codigo, 0) << qPrintable(r.err);
+    ASSERT_EQ(r.codigo, 20) << qPrintable(r.err);
     EXPECT_TRUE(r.out.endsWith(QStringLiteral("Concluindo\nConcluído\n"))) << qPrintable(r.out);
     EXPECT_EQ(r.out.count(QStringLiteral("Preparando Keypads\n")), 2);
 

@@ -265,12 +265,12 @@ TEST_F(CliProjeto, ExportarImportarEmOutroUsuarioEExportarDaOMesmoDocumento)
 
     // The original owner's project is untouched, and a second import is refused.
     const auto outra = orvik(com({"import", origem, "--central", kMac}), "outro", "senha-do-outro");
-    EXPECT_EQ(outra.codigo, 21) << qPrintable(outra.err);
+    EXPECT_EQ(outra.codigo, 31) << qPrintable(outra.err);
     const auto outroEnsaio = orvik(com({"import", origem, "--central", kMac, "--dry-run"}), "outro", "senha-do-outro");
-    EXPECT_EQ(outroEnsaio.codigo, 21);
+    EXPECT_EQ(outroEnsaio.codigo, 31);
     EXPECT_TRUE(outroEnsaio.out.contains(QStringLiteral("Total: 28 registros.")));
     const auto semYes = orvik(com({"import", origem, "--central", kMac, "--replace"}), "outro", "senha-do-outro");
-    EXPECT_EQ(semYes.codigo, 21);
+    EXPECT_EQ(semYes.codigo, 31);
     EXPECT_TRUE(semYes.err.contains(QStringLiteral("--yes")));
     const auto subst =
         orvik(com({"import", origem, "--central", kMac, "--replace", "--yes"}), "outro", "senha-do-outro");
@@ -375,7 +375,7 @@ TEST_F(CliProjeto, ArquivoRecusadoAntesDeQualquerGravacao)
         gravarJson(arquivo, d);
         // Refused before the login: no credentials are even asked for.
         const auto r = orvik(com({"import", arquivo, "--central", kMac}), QString(), QString());
-        EXPECT_EQ(r.codigo, 20) << qPrintable(r.err);
+        EXPECT_EQ(r.codigo, 30) << qPrintable(r.err);
         QStringList linhas = r.err.split('\n', Qt::SkipEmptyParts);
         ASSERT_FALSE(linhas.isEmpty());
         EXPECT_TRUE(linhas.takeFirst().contains(QStringLiteral("foi recusado; nada foi gravado")));
@@ -431,7 +431,7 @@ TEST_F(CliProjeto, RegistrarUmModuloCriaOsRegistrosEMostraEmJson)
         EXPECT_TRUE(pedido);
         // The same module again: nothing new.
         const auto de = orvik(com({"register", "--central", kMac, "--seconds", "10"}), "registro", "senha-do-registro");
-        EXPECT_EQ(de.codigo, 23) << qPrintable(de.err);
+        EXPECT_EQ(de.codigo, 33) << qPrintable(de.err);
     }
     const auto show = orvik(com({"show", "--central", kMac}), "registro", "senha-do-registro");
     const QJsonObject c = QJsonDocument::fromJson(show.out.toUtf8()).object();
@@ -440,7 +440,7 @@ TEST_F(CliProjeto, RegistrarUmModuloCriaOsRegistrosEMostraEmJson)
     // A central whose module never reports.
     SoDescoberta calada(QStringLiteral("127.0.0.72"), QByteArray::fromHex("001A2B3C4D61"));
     const auto nada = orvik(com({"register", "--central", kMac, "--seconds", "1"}), "registro", "senha-do-registro");
-    EXPECT_EQ(nada.codigo, 22) << qPrintable(nada.err);
+    EXPECT_EQ(nada.codigo, 32) << qPrintable(nada.err);
     EXPECT_TRUE(nada.err.contains(QStringLiteral("Nenhum dispositivo se registrou em 1 s."))) << qPrintable(nada.err);
     EXPECT_GE(calada.pedidos, 1);
 }

@@ -11,6 +11,7 @@
 #include "ir/ui/confirmirlearng.h"
 #include "ir/ui/waitirlearning.h"
 #include "model/Configuracao.h"
+#include "push/EnvioConfiguracao.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/PanelCarrossel.h"
 #include "widgets/Image.h"
@@ -402,8 +403,19 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     EXPECT_EQ(pergunta->TextMSG->text(), QStringLiteral("Deseja iniciar o processo de envio das configurações?"));
     foto(w.get(), QStringLiteral("e2e_13_pergunta"));
     clicar(pergunta->ButtonSim);
-    ASSERT_TRUE(esperar([&] { return w->TextEnvioGeral->text() == QStringLiteral("Concluído") && livre(); }, 60000))
-        << "ficou em: " << w->TextEnvioGeral->text().toStdString() << "; " << w->ultimaMensagem().toStdString();
+    // The demo project leaves items out (passwords, keys without a scene): done, with its warnings listed.
+    ASSERT_TRUE(esperar([&] {
+        return w->TextEnvioGeral->text().startsWith(QStringLiteral("Concluído")) && livre();
+    }, 60000)) << "ficou em: " << w->TextEnvioGeral->text().toStdString() << "; " << w->ultimaMensagem().toStdString();
+    {
+        const auto resultado = w->paginaConclusao().envio().resultado();
+        ASSERT_TRUE(resultado.has_value());
+        EXPECT_TRUE(resultado->concluido());
+        EXPECT_EQ(w->TextEnvioGeral->text(), resultado->resumo());
+        EXPECT_EQ(w->paginaConclusao().TextAvisosEnvio->isVisible(), !resultado->avisos.isEmpty());
+        EXPECT_EQ(w->paginaConclusao().TextAvisosEnvio->text().count(QStringLiteral("\n• ")),
+                  resultado->avisos.size());
+    }
     foto(w.get(), QStringLiteral("e2e_14_concluido"));
 
     // ---- What the central received -------------------------------------------------

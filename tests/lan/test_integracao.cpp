@@ -8,7 +8,9 @@
 #include "model/Clock.h"
 
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -298,4 +300,63 @@ TEST_F(Integracao, EveryAddressBindingAndOwnRequestIgnored)
     link.SolicitaConexao();
     ASSERT_TRUE(esperar([&] { return central->conectado; }));
     EXPECT_EQ(link.conexoes(), QStringList{kB}); // the central connects from its own address
+}
+
+// Line feeds flooding port 8762: a peer that is no known central is closed
+// after its first line; a known central's empty lines are counted, not
+// logged one by one, and the link keeps serving its timers meanwhile.
+TEST_F(Integracao, InundacaoDeLinhasVazias)
+{
+    TMainOrvik link(config(kPC));
+    ASSERT_TRUE(link.HabilitaServidorTCP());
+    struct Caso {
+        const char* nome;
+        QString de;
+        bool conhecida;
+        qint64 bytes;
+    } casos[] = {
+        {"unknown address", QStringLiteral("127.0.0.54"), false, 8 * 1024 * 1024},
+        {"known central", QStringLiteral("127.0.0.55"), true, 8 * 1024 * 1024},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.conhecida)
+            link.conhecerCentral(caso.de);
+        const qsizetype antes = link.MemoLog().size();
+        QTcpSocket s;
+        ASSERT_TRUE(s.bind(QHostAddress(caso.de), 0));
+        s.connectToHost(QHostAddress(kPC), 8762);
+        ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(caso.de) == 1; }));
+        const QByteArray bloco(256 * 1024, '\n');
+        qint64 escritos = 0;
+        int voltas = 0;
+        QTimer tique;
+        QObject::connect(&tique, &QTimer::timeout, [&] { ++voltas; });
+        tique.start(0);
+        // Written in pieces as the link takes them (the unknown peer is closed early).
+        esperar([&] {
+            while (s.state() == QAbstractSocket::ConnectedState && escritos < caso.bytes && s.bytesToWrite() < 1024 * 1024)
+                escritos += s.write(bloco);
+            return s.state() != QAbstractSocket::ConnectedState || (escritos >= caso.bytes && s.bytesToWrite() == 0);
+        }, 20000);
+        if (caso.conhecida) {
+            EXPECT_EQ(link.conexoesAbertas(caso.de), 1);
+            s.disconnectFromHost();
+        }
+        ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(caso.de) == 0; }, 20000));
+        tique.stop();
+        EXPECT_GT(voltas, 0);
+        const QStringList novas = link.MemoLog().mid(antes);
+        EXPECT_LE(novas.size(), 4) << qPrintable(novas.mid(0, 10).join('\n'));
+        if (caso.conhecida) {
+            EXPECT_EQ(escritos, caso.bytes);
+            EXPECT_TRUE(novas.contains(QStringLiteral("TCP: %1 linhas vazias recebidas de %2").arg(caso.bytes).arg(caso.de)))
+                << qPrintable(novas.join('\n'));
+        } else {
+            EXPECT_TRUE(novas.contains(
+                QStringLiteral("TCP: conexão de %1 encerrada: o endereço não é de uma central conhecida").arg(caso.de)))
+                << qPrintable(novas.join('\n'));
+            EXPECT_LT(escritos, caso.bytes);
+        }
+    }
 }

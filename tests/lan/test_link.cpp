@@ -79,8 +79,11 @@ TEST_F(Link, RepliesActedOnOnlyFromTheCurrentCentral)
     EXPECT_EQ(reg.count() + rts.count() + cap.count() + status.count() + ir.count(), 0);
 
     link.setCentralAtual(central);
-    for (const auto& m : mensagens)
+    for (const auto& m : mensagens) {
+        if (m.startsWith("\x6F"))
+            link.CapturarIR(); // a learned signal counts only during a capture
         link.UDPServerUDPRead(m, kCentral);
+    }
     EXPECT_EQ(reg.count(), 1);
     EXPECT_EQ(rts.count(), 1);
     EXPECT_EQ(cap.count(), 1);
@@ -155,6 +158,7 @@ TEST_F(Link, LearnedSignalAnalysedAndStoreStatusTexts)
     QSignalSpy ir(&link, &TMainOrvik::learningCompleto);
     QSignalSpy status(&link, &TMainOrvik::respostaSalvarIR);
     QSignalSpy falha(&link, &TMainOrvik::erroAnaliseIR);
+    link.CapturarIR();
 
     // The analysis of a clean NEC frame gives its ideal code.
     link.UDPServerUDPRead(datagramaSinalIR(sinalNEC(0x00, 0x12)), kCentral);
@@ -185,6 +189,57 @@ TEST_F(Link, LearnedSignalAnalysedAndStoreStatusTexts)
     }
 }
 
+// Learned-signal frames count only during a capture asked of that central:
+// otherwise they are logged and nothing is analysed.
+TEST_F(Link, SinalIRForaDeUmaCapturaIgnorado)
+{
+    TestClock relogio(TestClock::Mode::Manual);
+    ScopedClock escopo(&relogio);
+    int analises = 0;
+    link.setAnalisadorIR([&](const QByteArray&) {
+        ++analises;
+        return QStringLiteral("0000 006D");
+    });
+    QSignalSpy ir(&link, &TMainOrvik::learningCompleto);
+    const QByteArray sinal = datagramaSinalIR(sinalNEC(0x00, 0x12));
+    struct Caso {
+        const char* nome;
+        std::function<void()> antes;
+        bool analisado;
+    } casos[] = {
+        {"no capture asked", [] {}, false},
+        {"capture asked", [&] { link.CapturarIR(); }, true},
+        {"asked by a plain text send", [&] { link.DirectUDPIPMessage(QStringLiteral("CAPTURE IR"), kCentral); }, true},
+        {"capture asked of another address", [&] { link.DirectUDPIPMessage(QStringLiteral("CAPTURE IR"), kOutra); },
+         false},
+        {"after CAPTURE IR ERROR",
+         [&] {
+             link.CapturarIR();
+             link.UDPServerUDPRead(texto("CAPTURE IR ERROR"), kCentral);
+         },
+         false},
+        {"capture window over",
+         [&] {
+             link.CapturarIR();
+             relogio.advance(TMainOrvik::janelaCapturaMs + 1);
+         },
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        relogio.advance(TMainOrvik::janelaCapturaMs + 1); // the previous case's capture is over
+        c.antes();
+        analises = 0;
+        ir.clear();
+        link.UDPServerUDPRead(sinal, kCentral);
+        EXPECT_EQ(analises, c.analisado ? 1 : 0);
+        EXPECT_EQ(ir.count(), c.analisado ? 1 : 0);
+        if (!c.analisado)
+            EXPECT_EQ(link.MemoLog().last(),
+                      QStringLiteral("Ignorado (sinal IR aprendido) de %1: nenhuma captura IR foi pedida").arg(kCentral));
+    }
+}
+
 TEST_F(Link, SendsOverLoopback)
 {
     Coletor coletor(kCentral);
@@ -212,6 +267,27 @@ TEST_F(Link, SendsOverLoopback)
     EXPECT_EQ(dados.value(4).size(), 15);
     EXPECT_EQ(dados.value(5).toHex(' '), QByteArray("14 01 02 01 0c 00 01 02 03 04 05 06 00 00 00"));
     EXPECT_EQ(dados.value(6), QByteArray("RTSTEST ID%10 MAC%300 CHAN%300 = %252 "));
+}
+
+// With a bind address, the sending socket's bind is checked and reported
+// like the listener's (it would otherwise send from another address).
+TEST(LinkEndereco, EnderecoQueNaoPodeSerUsadoParaEnviar)
+{
+    struct Caso {
+        QString endereco;
+        bool ativo;
+    } casos[] = {{QStringLiteral("127.0.0.64"), true}, {QStringLiteral("192.0.2.1"), false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.endereco.toStdString());
+        TMainOrvik l(config(c.endereco));
+        EXPECT_EQ(l.udpAtivo(), c.ativo);
+        bool relatado = false;
+        for (const QString& linha : l.MemoLog())
+            if (linha.startsWith(QStringLiteral("UDP: não foi possível enviar pelo endereço %1: ").arg(c.endereco)))
+                relatado = true;
+        EXPECT_EQ(relatado, !c.ativo);
+        EXPECT_EQ(l.erroUdp().isEmpty(), c.ativo);
+    }
 }
 
 TEST_F(Link, RefusedPasswordAndSendErrors)

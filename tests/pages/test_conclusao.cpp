@@ -21,11 +21,25 @@ using namespace paginas;
 
 namespace {
 
+// The sending project with two keypad keys that point at no scene: the push
+// leaves them out and says so.
+QJsonArray projetoComAvisos()
+{
+    QJsonArray p = projetoEnvio();
+    QJsonObject c = p[0].toObject();
+    c.insert(QStringLiteral("keypads"),
+             QJsonArray{obj({{"nome", "Keypad Entrada"}, {"mac", 2001}, {"tipo", 5}, {"entradas", 3}, {"icones_id", 8},
+                             {"teclas", QJsonArray{obj({{"key", 22}}), obj({{"key", 32}})}}})});
+    p[0] = c;
+    return p;
+}
+
 class Conclusao : public ::testing::Test {
 protected:
+    virtual QJsonArray projeto() const { return projetoEnvio(); }
     void SetUp() override
     {
-        ASSERT_EQ(b.iniciarNuvem(projetoEnvio()), QString());
+        ASSERT_EQ(b.iniciarNuvem(projeto()), QString());
         ASSERT_TRUE(b.iniciarSim(ipSala, macSala, QStringLiteral("Central Sala")));
         ASSERT_TRUE(b.entrar());
         ASSERT_TRUE(b.descoberta(macSala, ipSala)) << b.diagnostico();
@@ -114,6 +128,81 @@ TEST_F(Conclusao, EnvioCompletoChegaAConcluidoComATranscricaoEsperada)
     EXPECT_GT(quadro, int(ordem.indexOf(QStringLiteral("DELETE TASKCONFIG"))));
     EXPECT_LT(quadro, fimPrimeira);
     EXPECT_EQ(b.w->ultimaMensagem(), QString());
+}
+
+// Closing the window while the push runs asks first; "Não" keeps the push
+// going, "Sim" ends the central's configuration ("EXITCONFIG", connection
+// closed) and then the window closes.
+TEST_F(Conclusao, FecharAJanelaDuranteOEnvioPerguntaEEncerraALigacao)
+{
+    // Closed at two moments of the push (the pauses are short here): at
+    // stage 3 the answer is "Não", at stage 6 "Sim".
+    QString pergunta;
+    bool visivelDepoisDoNao = false;
+    QObject::connect(&b.w->paginaConclusao().envio(), &TEnvioConfiguracao::TextoGeral, [&](const QString& t) {
+        if (t != QStringLiteral("Configurando Solvane") && t != QStringLiteral("Definindo Keypads"))
+            return;
+        b.w->close();
+        if (!confirmbox()->isVisible())
+            return;
+        if (t == QStringLiteral("Configurando Solvane")) {
+            pergunta = confirmbox()->TextMSG->text();
+            salvarTela(confirmbox(), QStringLiteral("conclusao_fechar_pergunta"));
+            confirmbox()->ButtonNaoClick();
+            visivelDepoisDoNao = b.w->isVisible();
+        } else {
+            confirmbox()->ButtonSimClick();
+        }
+    });
+    enviar(mrYes);
+    ASSERT_TRUE(esperar([&] { return !b.w->isVisible(); }, 30000)) << b.diagnostico();
+    EXPECT_EQ(pergunta, QStringLiteral("O envio das configurações está em andamento. Deseja interromper?"));
+    EXPECT_TRUE(visivelDepoisDoNao);
+    EXPECT_FALSE(b.w->paginaConclusao().envio().emAndamento());
+    EXPECT_FALSE(b.central(macSala)->conectado);
+    // The central got "EXITCONFIG" last and saw the connection end; nothing was saved.
+    ASSERT_TRUE(esperar([&] {
+        for (const auto& r : b.sims.first()->registros())
+            if (r.value("event").toString() == QLatin1String("tcp-closed"))
+                return true;
+        return false;
+    }));
+    const QStringList linhas = b.sims.first()->linhasTCP();
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.last(), QStringLiteral("EXITCONFIG"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("DELETE INPUTCONFIG"))); // went on after "Não"
+    EXPECT_FALSE(linhas.contains(QStringLiteral("SAVECONFIG2FLASH")));
+    EXPECT_FALSE(linhas.contains(QStringLiteral("DELETE ALL CENAS")));
+}
+
+// Without a push under way the window closes without a question.
+TEST_F(Conclusao, FecharSemEnvioNaoPergunta)
+{
+    b.w->close();
+    EXPECT_FALSE(b.w->isVisible());
+    EXPECT_FALSE(confirmbox()->isVisible());
+}
+
+class ConclusaoComAvisos : public Conclusao {
+protected:
+    QJsonArray projeto() const override { return projetoComAvisos(); }
+};
+
+// Items left out: the page ends with "Concluído com N avisos" and lists them.
+TEST_F(ConclusaoComAvisos, TerminaComOsAvisosListados)
+{
+    enviar(mrYes);
+    ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído com 2 avisos"); }, 60000))
+        << b.w->TextEnvioGeral->text().toStdString() << "\n" << b.diagnostico();
+    auto& pagina = b.w->paginaConclusao();
+    EXPECT_EQ(pagina.ProgressEnvio->format(), QStringLiteral("Concluído com 2 avisos"));
+    EXPECT_TRUE(pagina.TextAvisosEnvio->isVisible());
+    EXPECT_EQ(pagina.TextAvisosEnvio->text(),
+              QStringLiteral("Concluído com 2 avisos:\n"
+                             "• Keypad \"Keypad Entrada\" (MAC 2001): botão 1 (tecla 22) ignorado, nenhuma cena associada\n"
+                             "• Keypad \"Keypad Entrada\" (MAC 2001): botão 2 (tecla 32) ignorado, nenhuma cena associada"));
+    EXPECT_EQ(b.w->ultimaMensagem(), QString());
+    salvarTela(b.w.get(), QStringLiteral("conclusao_avisos"));
 }
 
 TEST_F(Conclusao, NaoOuSemRespostaNaoEnviaNada)

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -61,4 +64,106 @@ TEST(LinkOrvik, PushDeSaidasNaCentralSimulada)
             linhas << o.value(QStringLiteral("line")).toString();
     EXPECT_EQ(linhas, QStringList({"DELETE OUTPUTCONFIG", "CONFIG OUTPUT: MAC%1201 ID%3 QTDCHAN%2",
                                    "CONFIG OUTPUT: MAC%1300 ID%4 QTDCHAN%0", "EXITCONFIG"}));
+}
+
+namespace {
+
+// Real time, ten times faster: the central's reading and dropping keep their
+// order against the push's pauses.
+class RelogioRapido : public RealClock {
+public:
+    void after(int ms, QObject* ctx, std::function<void()> fn) override { RealClock::after(ms / 10, ctx, std::move(fn)); }
+};
+
+} // namespace
+
+// A silent extra connection from the central's address stays open while the
+// push's own connection drops in stage 5: the push sees the drop, waits, and
+// resumes stage 5 on the central's new connection; the extra connection gets
+// nothing.
+TEST(LinkOrvik, QuedaComOutraConexaoDaCentralAbertaRetoma)
+{
+    const QString ip = QStringLiteral("127.0.0.67");
+    QTemporaryDir dir;
+    const QString transcricao = dir.filePath(QStringLiteral("central.jsonl"));
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::MergedChannels);
+    morreComOTeste(sim);
+    // Line 5 of the scenes example is "DELETE TASKCONFIG" (stage 5).
+    sim.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/bin/orvik-central-sim"),
+              {"--address", ip, "--mac", "00-1A-2B-3C-4D-67", "--transcript", transcricao, "--drop-after", "5"});
+    ASSERT_TRUE(sim.waitForStarted(5000));
+    ASSERT_TRUE(esperar([&] { return QFile::exists(transcricao); }, 5000));
+
+    TConfiguracao cfg = TConfiguracao::fromEnvironment();
+    cfg.discoveryAddress = QStringLiteral("127.255.255.255");
+    TMainOrvik link(cfg);
+    ASSERT_TRUE(link.udpAtivo()) << qPrintable(link.erroUdp());
+    ASSERT_TRUE(link.HabilitaServidorTCP());
+    QTcpSocket extra;
+    ASSERT_TRUE(extra.bind(QHostAddress(ip), 0));
+    extra.connectToHost(QHostAddress::LocalHost, 8762);
+    ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(ip) == 1; }, 5000));
+
+    RelogioRapido relogio;
+    ScopedClock escopo(&relogio);
+    TLinkPushOrvik lp(link);
+    TEnvioConfiguracao envio(lp);
+    std::optional<TResultadoPush> resultado;
+    QObject::connect(&envio, &TEnvioConfiguracao::terminou, [&](const TResultadoPush& r) { resultado = r; });
+    // The test asks again whenever the push waits (bounded).
+    int pedidos = 0;
+    QObject::connect(&envio, &TEnvioConfiguracao::aguardandoConexao, [&] {
+        if (++pedidos <= 10)
+            lp.solicitaConexao(ip);
+    });
+
+    auto c = projetos::exemploCenas();
+    c->IP = ip;
+    auto t = envio.iniciar(c, TEnvioConfiguracao::Recarga{});
+    (void)t;
+    ASSERT_TRUE(esperar([&] { return resultado.has_value() && link.conexoesAbertas(ip) == 1; }, 30000));
+    EXPECT_TRUE(resultado->concluido()) << qPrintable(resultado->resumo());
+    EXPECT_EQ(extra.bytesAvailable() + extra.readAll().size(), 0) << "the extra connection got lines";
+    EXPECT_EQ(extra.state(), QAbstractSocket::ConnectedState);
+
+    sim.terminate();
+    sim.waitForFinished(5000);
+    QStringList linhas;
+    for (const QJsonObject& o : lerTranscricao(transcricao))
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("tcp"))
+            linhas << o.value(QStringLiteral("line")).toString();
+    // Stage 5 ran again from its delete on the new connection.
+    EXPECT_EQ(linhas.count(QStringLiteral("DELETE TASKCONFIG")), 2) << qPrintable(linhas.join('\n'));
+    EXPECT_EQ(linhas.count(QStringLiteral("DELETE OUTPUTCONFIG")), 1);
+    ASSERT_GE(linhas.size(), 2);
+    EXPECT_EQ(linhas.mid(linhas.size() - 2), QStringList({"SAVECONFIG2FLASH", "EXITCONFIG"}));
+}
+
+// A datagram the link cannot send ends the push with the link's error; it is
+// not also reported as a loose send error.
+TEST(LinkOrvik, EnvioUdpQueFalhaEncerraOPush)
+{
+    TConfiguracao cfg = TConfiguracao::fromEnvironment();
+    cfg.discoveryAddress = QStringLiteral("127.255.255.255");
+    TMainOrvik link(cfg);
+    ASSERT_TRUE(link.udpAtivo()) << qPrintable(link.erroUdp());
+    TLinkPushOrvik lp(link);
+    TestClock relogio(TestClock::Mode::Instant);
+    ScopedClock escopo(&relogio);
+    TEnvioConfiguracao envio(lp);
+    std::optional<TResultadoPush> resultado;
+    QObject::connect(&envio, &TEnvioConfiguracao::terminou, [&](const TResultadoPush& r) { resultado = r; });
+    int soltos = 0;
+    QObject::connect(&link, &TMainOrvik::erroEnvio, [&](const QString&) { ++soltos; });
+
+    auto c = projetos::exemploCenas();
+    c->IP = QStringLiteral("127.0.0.300");
+    auto t = envio.iniciarSaidas(c);
+    (void)t;
+    ASSERT_TRUE(esperar([&] { return resultado.has_value(); }, 5000));
+    EXPECT_EQ(resultado->estado, TResultadoPush::Estado::Falhou);
+    EXPECT_EQ(resultado->erro, QStringLiteral("Erro no envio: Endereço IP inválido: \"127.0.0.300\""));
+    EXPECT_EQ(soltos, 0);
+    EXPECT_FALSE(envio.emAndamento());
 }
