@@ -4,9 +4,11 @@
 #include "wizard/Paginas.h"
 
 #include "dialogs/aboutboxfrm.h"
+#include "dialogs/mensagemfrm.h"
 #include "model/Clock.h"
 #include "model/Configuracao.h"
 #include "widgets/Image.h"
+#include "widgets/OrdemTabulacao.h"
 #include "widgets/PanelCarrossel.h"
 #include "widgets/PanelItem.h"
 #include "widgets/PanelTransparent.h"
@@ -21,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
@@ -188,6 +189,11 @@ void TMainEstrutura::FormCreate()
     auto* atalho = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")), this);
     atalho->setObjectName(QStringLiteral("AtalhoLog"));
     connect(atalho, &QShortcut::activated, this, &TMainEstrutura::ShowMainClick);
+    // Tab and Shift+Tab go round the page shown; installed first, so that the
+    // busy filter below sees the keys before it.
+    auto* ordem = new TOrdemTabulacao(this, [this]() { return PageControl1->currentWidget(); }, this);
+    ordem->setObjectName(QStringLiteral("OrdemTabulacao"));
+    qApp->installEventFilter(ordem);
     qApp->installEventFilter(this);
 }
 
@@ -223,6 +229,10 @@ TFramePagina& TMainEstrutura::criarFrame(int pagina, const QString& palavra, con
         "TabSheetLogin", "TabSheetCentrais", "TabSheetDispositivos", "TabCortinas", "TabSheetIAV",
         "TabSheetControles", "TabSheetIR", "TabCameras", "TabSheetConfiguracoes", "TabSheetConclusao",
         "TabCadastro"};
+    // What a screen reader says for each page's step header.
+    static const char* const titulos[NumPaginas] = {
+        "Entrar", "Centrais", "Dispositivos", "Cortinas", "IR Blasters", "Controles remotos",
+        "Botões de controle remoto", "Câmeras", "Configurações", "Conclusão", "Cadastro"};
     static const char* const cabecalhos[NumPaginas] = {
         "nav_login.png", "nav_centrais.png", "nav_dispositivos.png", "nav_cortinas.png", "nav_iavs.png",
         "nav_controles.png", "nav_irs.png", "nav_cameras.png", "nav_configuracoes.png",
@@ -258,7 +268,8 @@ TFramePagina& TMainEstrutura::criarFrame(int pagina, const QString& palavra, con
     f.imagemNav->setCenter(true);
     f.imagemNav->setProportional(true);
     f.imagemNav->loadDecoracao(QString::fromLatin1(cabecalhos[pagina]));
-    f.imagemNav->setAccessibleName(caption);
+    f.imagemNav->setAccessibleName(QString::fromUtf8(titulos[pagina]));
+    f.imagemNav->setProperty("cabecalho", true);
     navL->addWidget(f.imagemNav);
     v->addWidget(f.nav);
 
@@ -948,18 +959,12 @@ void TMainEstrutura::reportarErro(const QString& mensagem, const QString& detalh
 void TMainEstrutura::mostrarMensagem(const QString& texto, const QString& titulo)
 {
     ultimaMensagem_ = texto;
-    if (caixa_) {
-        caixa_->setText(texto);
-        caixa_->show();
-        caixa_->raise();
-        return;
+    if (!caixa_) {
+        caixa_ = new TfrmMensagem(this);
+        caixa_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    caixa_ = new QMessageBox(QMessageBox::Warning, titulo.isEmpty() ? QStringLiteral("Orvik") : titulo, texto,
-                             QMessageBox::Ok, this);
-    caixa_->setObjectName(QStringLiteral("CaixaMensagem"));
-    caixa_->setAttribute(Qt::WA_DeleteOnClose);
-    caixa_->setWindowModality(Qt::WindowModal);
-    caixa_->open();
+    caixa_->setMensagem(texto, titulo.isEmpty() ? QStringLiteral("Orvik") : titulo);
+    caixa_->abrir();
 }
 
 void TMainEstrutura::mostrarCaixaEspera(const QString& texto)

@@ -5,6 +5,7 @@
 #include "dialogs/waitdevicesfrm.h"
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
+#include "model/NomesPadrao.h"
 #include "push/EnvioConfiguracao.h"
 #include "widgets/GatewayPanels.h"
 
@@ -144,9 +145,14 @@ QCoro::Task<> TPaginaDispositivos::registrarDispositivo()
         co_return;
     }
     w_.link().setCentralAtual(w_.sel().current_central);
+    cadastroCancelado_ = false;
     w_.link().RegistrarDispositivo();
-    auto tarefa = waitdevices()->ShowModal();
+    Twaitdevices* caixa = waitdevices();
+    // "Cancelar": a device that reports after it is not registered.
+    const auto conexao = connect(caixa, &Twaitdevices::cancelado, this, [this] { cadastroCancelado_ = true; });
+    auto tarefa = caixa->ShowModal();
     const int r = co_await tarefa;
+    QObject::disconnect(conexao);
     if (r == mrYes)
         w_.TimerReconhecerDispositivos->start();
 }
@@ -166,6 +172,10 @@ void TPaginaDispositivos::SalvarDispositivosClick()
 
 void TPaginaDispositivos::addNewDispositivo(int tipo, const QString& versao, int mac)
 {
+    if (cadastroCancelado_) {
+        qInfo().noquote() << "dispositivo ignorado (cadastro cancelado):" << mac;
+        return;
+    }
     fila_.append(Registro{tipo, versao, mac});
     if (!processando_)
         processarFila();
@@ -240,6 +250,8 @@ QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, 
     if (!link)
         co_return res;
 
+    // One name for the records of this device, distinct from the central's others.
+    const QString nome = nomeNovoDispositivo(*central, modelo->nome);
     TRio* rio = &w_.rio();
     std::vector<TCriado> criados;
     QString erro;
@@ -251,7 +263,7 @@ QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, 
         v->user_central_local_id = link->id;
         v->mac = mac;
         v->modelo = modelo->device;
-        v->nome = modelo->nome;
+        v->nome = nome;
         v->central_pai = central;
         auto t = inserir(v, rio, &criados, &erro);
         ok = co_await t;
@@ -265,7 +277,7 @@ QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, 
         auto d = std::make_shared<Tdispositivos>();
         d->user_central_local_id = link->id;
         d->icones_id = modelo->icones_id;
-        d->nome = modelo->nome;
+        d->nome = nome;
         d->tipo = modelo->device;
         d->versao = modelo->versao;
         d->mac = mac;
@@ -319,7 +331,7 @@ QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, 
         auto k = std::make_shared<Tkeypad>();
         k->user_central_local_id = link->id;
         k->icones_id = modelo->icones_id;
-        k->nome = modelo->nome;
+        k->nome = nome;
         k->tipo = modelo->device;
         k->mac = mac;
         k->entradas = modelo->in_qtd;

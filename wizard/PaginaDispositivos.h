@@ -60,4 +60,5 @@ private:
     QCoro::Task<TCadastroDispositivo> criarRegistros(int tipo, QString versao, int mac);
     QList<Registro> fila_;
     bool processando_ = false;
+    bool cadastroCancelado_ = false; // the user cancelled the last registration wait
 };

@@ -339,7 +339,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
         return canal->liavsirs.size() == 1 && canal->liavsirs[0]->id > 0 && canal->liavsirs[0]->carousel_item && livre();
     }));
     const auto ir = canal->liavsirs[0];
-    EXPECT_EQ(ir->nome, QStringLiteral("Botão de ") + canal->nome);
+    EXPECT_EQ(ir->nome, canal->nome + QStringLiteral(" 1"));
     // The demo blaster's buttons hold keys 1 to 3: the new one takes the lowest free key.
     EXPECT_EQ(ir->key, 4);
     EXPECT_TRUE(ir->codigo.isEmpty());
