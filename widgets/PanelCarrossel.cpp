@@ -291,7 +291,7 @@ void TPanelCarrossel::wheelEvent(QWheelEvent* e)
 
 bool TPanelCarrossel::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == ScrollBoxCarrossel->viewport() || watched == ScrollBoxCarrossel) {
+    if (ScrollBoxCarrossel && (watched == ScrollBoxCarrossel->viewport() || watched == ScrollBoxCarrossel)) {
         if (e->type() == QEvent::KeyPress && teclaNavegacao(static_cast<QKeyEvent*>(e)))
             return true;
         if (e->type() == QEvent::Wheel && roda(static_cast<QWheelEvent*>(e)))
