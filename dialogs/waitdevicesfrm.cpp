@@ -160,6 +160,8 @@ void Twaitdevices::TimerAnimacaoTimer()
 void Twaitdevices::TimerWaitDevicesTimer()
 {
     pararTimers();
+    FRestante = 0;
+    TextTempo->setText(textoTempo(0));
     fechar(mrCancel);
 }
 

@@ -17,7 +17,7 @@ namespace {
 const QColor kCor(6, 92, 121);
 constexpr int kAlturaItem = 60;
 constexpr int kColunas = 7;
-constexpr int kFaixaBotao = 54; // under the grid: "Cancelar"
+constexpr int kFaixaBotao = 34; // under the grid (five rows and its scroll bar): "Cancelar"
 
 class TIconeDelegate : public QStyledItemDelegate {
 public:
@@ -107,7 +107,7 @@ TfrmSelectIcon::TfrmSelectIcon(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     ButtonCancelar->setTransparent(true);
     ButtonCancelar->setCursor(Qt::PointingHandCursor);
     ButtonCancelar->setFocusPolicy(Qt::StrongFocus);
-    ButtonCancelar->setGeometry((414 - 150) / 2, 354 - kFaixaBotao + 7, 150, 40);
+    ButtonCancelar->setGeometry((414 - 150) / 2, 354 - kFaixaBotao, 150, kFaixaBotao);
     ButtonCancelar->setToolTip(QStringLiteral("Cancelar (Esc)"));
     connect(ButtonCancelar, &TImage::OnClick, this, [this]() { reject(); });
     setTabOrder(ListBox1, ButtonCancelar);
