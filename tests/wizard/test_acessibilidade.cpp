@@ -1,0 +1,205 @@
+// The wizard from the keyboard and through a screen reader: page headers read
+// their Portuguese titles, Tab goes round each page in reading order and
+// reaches the toolbar from every control, Enter in "Usuário" goes on to
+// "Senha", a central is opened from the keyboard, the way back to the login
+// clears the password, and messages come in the program's own box.
+#include "Ajuda.h"
+
+#include "dialogs/mensagemfrm.h"
+#include "widgets/GatewayPanels.h"
+#include "widgets/Image.h"
+#include "widgets/PanelCarrossel.h"
+#include "widgets/VelAdvScrollBox.h"
+#include "wizard/MainEstrutura.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Acessibilidade : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.reset(ajuda::novaJanela());
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    // The page's centrals carousel with n tiles (records never stored).
+    void centrais(int n)
+    {
+        banco = std::make_shared<TBancoDados>();
+        for (int i = 0; i < n; ++i) {
+            auto c = std::make_shared<Tcentral>();
+            c->nome = QStringLiteral("Central %1").arg(i + 1);
+            c->mac = QStringLiteral("00-11-22-33-44-0%1").arg(i);
+            c->bancodados_pai = banco;
+            banco->lcentrais.append(c);
+        }
+        w->sel().current_bancodados = banco;
+        w->goToCentral();
+        w->makeScrollBoxCentrais();
+        QApplication::processEvents();
+    }
+    QWidget* foco() const { return QApplication::focusWidget(); }
+    void tab(bool paraTras = false)
+    {
+        QWidget* alvo = foco() ? foco() : w.get();
+        if (paraTras)
+            QTest::keyClick(alvo, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(alvo, Qt::Key_Tab);
+    }
+    std::unique_ptr<TMainEstrutura> w;
+    std::shared_ptr<TBancoDados> banco;
+};
+
+TEST_F(Acessibilidade, CabecalhosLeemOTituloDaPagina)
+{
+    const char* titulos[NumPaginas] = {"Entrar", "Centrais", "Dispositivos", "Cortinas", "IR Blasters",
+                                       "Controles remotos", "Botões de controle remoto", "Câmeras",
+                                       "Configurações", "Conclusão", "Cadastro"};
+    for (int p = 0; p < NumPaginas; ++p) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->frame(p).imagemNav);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(titulos[p])) << p;
+        EXPECT_EQ(a->role(), QAccessible::Heading) << p;
+        EXPECT_FALSE(a->text(QAccessible::Name).startsWith(QStringLiteral("Tab"))) << p;
+    }
+}
+
+TEST_F(Acessibilidade, LoginEnterNoUsuarioVaiParaASenhaETabDaAVolta)
+{
+    ASSERT_EQ(w->paginaAtual(), PaginaLogin);
+    ASSERT_EQ(foco(), w->EditUsuario);
+    QTest::keyClicks(w->EditUsuario, QStringLiteral("ana"));
+    QTest::keyClick(w->EditUsuario, Qt::Key_Return);
+    EXPECT_EQ(foco(), w->EditSenha);
+    EXPECT_EQ(w->paginaAtual(), PaginaLogin); // no login from the user box
+    EXPECT_FALSE(w->ocupado());
+
+    const QList<QWidget*> esperado = {w->BotaoLoginPanel, w->botao(QStringLiteral("ImageToolLoginCadastro")),
+                                      w->botao(QStringLiteral("ImageToolLoginRecuperar")), w->EditUsuario,
+                                      w->EditSenha};
+    QList<QWidget*> vistos;
+    for (int i = 0; i < esperado.size(); ++i) {
+        tab();
+        vistos << foco();
+    }
+    EXPECT_EQ(vistos, esperado);
+    tab(true);
+    EXPECT_EQ(foco(), w->EditUsuario);
+    tab(true);
+    EXPECT_EQ(foco(), w->botao(QStringLiteral("ImageToolLoginRecuperar")));
+}
+
+TEST_F(Acessibilidade, CentraisTabPassaPelosTilesEChegaABarra)
+{
+    centrais(3);
+    ASSERT_EQ(w->paginaAtual(), PaginaCentrais);
+    const auto paineis = w->paineis(PaginaCentrais);
+    ASSERT_EQ(paineis.size(), 3);
+    // From a name box, Tab goes on through the tiles and reaches the toolbar.
+    auto* p0 = static_cast<TPanelItem*>(paineis[0]);
+    p0->EditNome->setFocus(Qt::TabFocusReason);
+    QStringList vistos;
+    for (int i = 0; i < 8; ++i) {
+        tab();
+        vistos << foco()->objectName();
+    }
+    EXPECT_EQ(vistos, (QStringList{"ImageIcone", "EditNome", "ImageIcone", "EditNome", "ArrowRight",
+                                   "ImageToolCentraisInicio", "ImageToolCentraisApagar",
+                                   "ImageToolCentraisReconhecer"}));
+    // ... and round the page: the left arrow, then the first tile.
+    tab();
+    EXPECT_EQ(foco(), w->carrossel(PaginaCentrais)->ArrowLeft);
+    tab();
+    EXPECT_EQ(foco(), static_cast<TPanelItem*>(paineis[0])->ImageIcone);
+    tab(true);
+    tab(true);
+    EXPECT_EQ(foco()->objectName(), QStringLiteral("ImageToolCentraisReconhecer"));
+}
+
+TEST_F(Acessibilidade, UmaCentralSeAbrePeloTecladoEPeloLeitorDeTela)
+{
+    centrais(2);
+    auto* p1 = static_cast<TCentralGatewayIconPanel*>(w->paineis(PaginaCentrais)[1]);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(p1->ImageIcone);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Central 2"));
+    EXPECT_TRUE(a->state().focusable);
+    int aberturas = 0;
+    std::shared_ptr<TIdObject> aberta;
+    p1->OnClick = [&](QObject*, const std::shared_ptr<TIdObject>& d) {
+        ++aberturas;
+        aberta = d;
+    };
+    p1->ImageIcone->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p1->ImageIcone, Qt::Key_Return);
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(aberta, banco->lcentrais[1]);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(aberturas, 2);
+}
+
+TEST_F(Acessibilidade, InicioNaPaginaDeCentraisApagaASenha)
+{
+    w->EditUsuario->setText(QStringLiteral("ana"));
+    w->EditSenha->setText(QStringLiteral("segredo"));
+    w->goToCentral();
+    ajuda::clicar(w->botao(QStringLiteral("ImageToolCentraisInicio")));
+    ASSERT_EQ(w->paginaAtual(), PaginaLogin);
+    EXPECT_TRUE(w->EditSenha->text().isEmpty());
+    EXPECT_EQ(w->EditUsuario->text(), QStringLiteral("ana")); // the user name stays
+}
+
+TEST_F(Acessibilidade, ErrosVemNaCaixaDoProgramaEEnterAFecha)
+{
+    w->reportarErro(QStringLiteral("Não foi possível conectar ao servidor."));
+    QPointer<TfrmMensagem> caixa = w->caixaMensagem();
+    ASSERT_FALSE(caixa.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(caixa));
+    EXPECT_TRUE(w->findChildren<QMessageBox*>().isEmpty());
+    EXPECT_TRUE(caixa->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(caixa->text(), QStringLiteral("Não foi possível conectar ao servidor."));
+    EXPECT_EQ(caixa->palette().color(QPalette::Window), TCaixaBase::corPainel());
+    ajuda::salvarTela(caixa, QStringLiteral("wizard_mensagem_erro"));
+    // A second message while it is open replaces the text in the same box.
+    w->mostrarMensagem(QStringLiteral("Outra mensagem."));
+    EXPECT_EQ(w->caixaMensagem(), caixa.data());
+    EXPECT_EQ(caixa->text(), QStringLiteral("Outra mensagem."));
+    QTest::keyClick(caixa->ButtonOk, Qt::Key_Return);
+    ASSERT_TRUE(ajuda::esperar([&] { return caixa.isNull(); }));
+    EXPECT_EQ(w->caixaMensagem(), nullptr);
+}
+
+TEST_F(Acessibilidade, TelasComFocoVisivel)
+{
+    centrais(4);
+    auto* p1 = static_cast<TPanelItem*>(w->paineis(PaginaCentrais)[1]);
+    p1->ImageIcone->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ajuda::salvarTela(w.get(), QStringLiteral("wizard_centrais_foco"));
+    w->botao(QStringLiteral("ImageToolCentraisReconhecer"))->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ajuda::salvarTela(w.get(), QStringLiteral("wizard_centrais_foco_barra"));
+    w->goToLogin();
+    w->EditSenha->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->EditSenha, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(foco(), w->BotaoLoginPanel);
+    ajuda::salvarTela(w.get(), QStringLiteral("wizard_login_foco"));
+}
+
+} // namespace
