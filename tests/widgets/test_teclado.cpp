@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -319,6 +320,27 @@ TEST(OrdemDeTabulacao, TabEShiftTabDaoAVoltaNaPagina)
     EXPECT_EQ(QApplication::focusWidget(), a);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), d);
+}
+
+TEST(OrdemDeTabulacao, UmControleQueGuardaOTabParaSiOSoltaMesmoAssim)
+{
+    // Like the embedded web view: a control that would take Tab as input.
+    QWidget janela;
+    auto* texto = new QPlainTextEdit(&janela);
+    texto->setGeometry(10, 10, 200, 100);
+    auto* sair = new TImage(&janela, QStringLiteral("sair"), QStringLiteral("Voltar"));
+    sair->setGeometry(10, 130, 60, 24);
+    QObject::connect(sair, &TImage::OnClick, sair, [] {});
+    TOrdemTabulacao ordem(&janela, [&janela] { return &janela; });
+    qApp->installEventFilter(&ordem);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    texto->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(texto, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), sair);
+    EXPECT_TRUE(texto->toPlainText().isEmpty());
+    QTest::keyClick(sair, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), texto);
 }
 
 // ------------------------------------------------------------------ names

@@ -6,6 +6,7 @@
 #include "Ajuda.h"
 
 #include "dialogs/mensagemfrm.h"
+#include "model/NomesPadrao.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
 #include "widgets/PanelCarrossel.h"
@@ -200,6 +201,65 @@ TEST_F(Acessibilidade, TelasComFocoVisivel)
     QApplication::processEvents();
     EXPECT_EQ(foco(), w->BotaoLoginPanel);
     ajuda::salvarTela(w.get(), QStringLiteral("wizard_login_foco"));
+}
+
+// ------------------------------------------------------------------ default names
+
+struct CasoNome {
+    const char* base;
+    QStringList usados;
+    const char* esperado;
+};
+
+class NomeDistinto : public ::testing::TestWithParam<CasoNome> {};
+
+TEST_P(NomeDistinto, OPrimeiroLivre)
+{
+    EXPECT_EQ(nomeDistinto(QString::fromUtf8(GetParam().base), GetParam().usados), QString::fromUtf8(GetParam().esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NomeDistinto,
+    ::testing::Values(CasoNome{"Dimmer", {}, "Dimmer"}, CasoNome{"Dimmer", {"Relé"}, "Dimmer"},
+                      CasoNome{"Dimmer", {"Dimmer"}, "Dimmer 2"},
+                      CasoNome{"Dimmer", {"Dimmer", "Dimmer 2"}, "Dimmer 3"},
+                      CasoNome{"Dimmer", {"dimmer ", "Dimmer 3"}, "Dimmer 2"},
+                      CasoNome{"IR Blaster", {"IR Blaster", "IR Blaster 2", "IR Blaster 3"}, "IR Blaster 4"}));
+
+TEST(NomesPadrao, BotaoNovoLevaONomeDoControleEONumero)
+{
+    Tiavscanais tv;
+    tv.nome = QStringLiteral("Televisão");
+    EXPECT_EQ(nomeNovoBotaoIR(tv), QStringLiteral("Televisão 1"));
+    for (const char* n : {"Liga", "Volume +"}) {
+        auto b = std::make_shared<Tiavsirs>();
+        b->nome = QString::fromUtf8(n);
+        tv.liavsirs.append(b);
+    }
+    EXPECT_EQ(nomeNovoBotaoIR(tv), QStringLiteral("Televisão 3"));
+    // A number already taken is skipped.
+    auto b3 = std::make_shared<Tiavsirs>();
+    b3->nome = QStringLiteral("Televisão 4");
+    tv.liavsirs.append(b3);
+    EXPECT_EQ(nomeNovoBotaoIR(tv), QStringLiteral("Televisão 5"));
+}
+
+TEST(NomesPadrao, DispositivoNovoDistintoDosDaCentral)
+{
+    Tcentral c;
+    auto d = std::make_shared<Tdispositivos>();
+    d->nome = QStringLiteral("Dimmer");
+    c.ldispositivos.append(d);
+    auto k = std::make_shared<Tkeypad>();
+    k->nome = QStringLiteral("Keypad");
+    c.lkeypads.append(k);
+    auto v = std::make_shared<Tiavs>();
+    v->nome = QStringLiteral("IR Blaster");
+    c.liavs.append(v);
+    EXPECT_EQ(nomeNovoDispositivo(c, QStringLiteral("Dimmer")), QStringLiteral("Dimmer 2"));
+    EXPECT_EQ(nomeNovoDispositivo(c, QStringLiteral("Keypad")), QStringLiteral("Keypad 2"));
+    EXPECT_EQ(nomeNovoDispositivo(c, QStringLiteral("IR Blaster")), QStringLiteral("IR Blaster 2"));
+    EXPECT_EQ(nomeNovoDispositivo(c, QStringLiteral("Relé")), QStringLiteral("Relé"));
 }
 
 } // namespace
