@@ -171,6 +171,8 @@ void TMainEstrutura::FormCreate()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == PaginaLogin)
             TabSheetLoginShow();
+        else
+            QTimer::singleShot(0, this, [this, i] { focarPagina(i); });
         emit paginaMostrada(i);
     });
 
@@ -801,6 +803,22 @@ void TMainEstrutura::HideTabs()
 void TMainEstrutura::TabSheetLoginShow()
 {
     EditUsuario->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainEstrutura::focarPagina(int pagina)
+{
+    // The keyboard starts on the page shown: its first tile, else its first control.
+    // (Qt's own move of the focus off the page hidden lands on any control.)
+    if (paginaAtual() != pagina)
+        return;
+    TFramePagina& f = frame(pagina);
+    QList<QWidget*> controles;
+    if (f.carrossel)
+        controles = TOrdemTabulacao::controles(f.carrossel->ScrollBoxCarrossel);
+    if (controles.isEmpty())
+        controles = TOrdemTabulacao::controles(f.tab);
+    if (!controles.isEmpty())
+        controles.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainEstrutura::ImageToolIRsAvancarClick()

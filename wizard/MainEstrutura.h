@@ -180,6 +180,8 @@ public:
     void Image69Click() { close(); }
     void HideTabs();
     void TabSheetLoginShow();
+    // Focus into the page shown (its first tile, else its first control).
+    void focarPagina(int pagina);
     // Aliases other pages use.
     void Home() { goToLogin(); }
     void tav_home() { goToLogin(); }

@@ -288,7 +288,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
         << w->ultimaMensagem().toStdString();
     EXPECT_TRUE(vigia.mostradas.contains(QStringLiteral("Twaitdevices"))) << "a caixa de espera do dispositivo não apareceu";
     const auto dimmer = porMacDisp(kDimmerMac);
-    EXPECT_EQ(dimmer->nome, QStringLiteral("Dimmer"));
+    EXPECT_EQ(dimmer->nome, QStringLiteral("Dimmer 2")); // the project has a "Dimmer" already
     EXPECT_EQ(dimmer->tipo, 3);
     EXPECT_EQ(dimmer->versao, QStringLiteral("2"));
     for (int p = 0; p < 4; ++p) {

@@ -131,6 +131,17 @@ TEST_F(Acessibilidade, CentraisTabPassaPelosTilesEChegaABarra)
     EXPECT_EQ(foco()->objectName(), QStringLiteral("ImageToolCentraisReconhecer"));
 }
 
+TEST_F(Acessibilidade, AoMostrarUmaPaginaOFocoVaiParaOPrimeiroTile)
+{
+    centrais(3);
+    ASSERT_TRUE(ajuda::esperar([&] { return foco() != nullptr && w->frame(PaginaCentrais).tab->isAncestorOf(foco()); }));
+    EXPECT_EQ(foco(), static_cast<TPanelItem*>(w->paineis(PaginaCentrais)[0])->ImageIcone);
+    // A page without tiles: its first control.
+    w->goToCamera();
+    ASSERT_TRUE(ajuda::esperar([&] { return foco() && w->frame(PaginaCameras).tab->isAncestorOf(foco()); }));
+    EXPECT_EQ(foco(), w->botao(QStringLiteral("ImageToolCameraInicio")));
+}
+
 TEST_F(Acessibilidade, UmaCentralSeAbrePeloTecladoEPeloLeitorDeTela)
 {
     centrais(2);
