@@ -1,5 +1,7 @@
 #include "dialogs/mensagemfrm.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,10 +14,23 @@ constexpr int kAlturaTitulo = 22;
 constexpr int kAlturaBotao = 46;
 constexpr int kTextoMinimo = 60;
 constexpr int kTextoMaximo = 400;
+
+// Screen readers announce the box as an alert, with its text.
+QAccessibleInterface* mensagemFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("TfrmMensagem") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
 } // namespace
 
 TfrmMensagem::TfrmMensagem(QWidget* parent) : TCaixaBase(parent, Largura, 200, 3)
 {
+    static const bool instalada = [] {
+        QAccessible::installFactory(mensagemFactory);
+        return true;
+    }();
+    Q_UNUSED(instalada);
     setObjectName(QStringLiteral("CaixaMensagem"));
     setWindowTitle(QStringLiteral("Orvik"));
 
@@ -63,6 +78,8 @@ void TfrmMensagem::abrir()
     raise();
     activateWindow();
     ButtonOk->setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent alerta(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerta);
 }
 
 void TfrmMensagem::cancelar() { fechar(mrOk); }

@@ -451,6 +451,10 @@ TEST(Mensagem, CaixaDoProgramaComTituloTextoEOk)
     EXPECT_EQ(m->fundo->PenColor(), QColor(Qt::white));
     EXPECT_EQ(m->text(), QStringLiteral("Não foi possível salvar no servidor."));
     EXPECT_EQ(m->titulo(), QStringLiteral("Orvik"));
+    QAccessibleInterface* caixa = QAccessible::queryAccessibleInterface(m.data());
+    EXPECT_EQ(caixa->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(caixa->text(QAccessible::Name), QStringLiteral("Orvik"));
+    EXPECT_EQ(caixa->text(QAccessible::Description), QStringLiteral("Não foi possível salvar no servidor."));
     QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(m->ButtonOk);
     EXPECT_EQ(ok->role(), QAccessible::Button);
     EXPECT_EQ(ok->text(QAccessible::Name), QStringLiteral("OK"));
