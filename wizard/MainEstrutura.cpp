@@ -231,10 +231,12 @@ TFramePagina& TMainEstrutura::criarFrame(int pagina, const QString& palavra, con
         "TabSheetLogin", "TabSheetCentrais", "TabSheetDispositivos", "TabCortinas", "TabSheetIAV",
         "TabSheetControles", "TabSheetIR", "TabCameras", "TabSheetConfiguracoes", "TabSheetConclusao",
         "TabCadastro"};
-    // What a screen reader says for each page's step header.
+    // What a screen reader says for each page's step header: the title it
+    // shows and the step of the six it marks.
     static const char* const titulos[NumPaginas] = {
-        "Entrar", "Centrais", "Dispositivos", "Cortinas", "IR Blasters", "Controles remotos",
+        "Login", "Centrais", "Dispositivos", "Cortinas", "IR Blasters", "Controles remotos",
         "Botões de controle remoto", "Câmeras", "Configurações", "Conclusão", "Cadastro"};
+    static const int etapas[NumPaginas] = {1, 2, 3, 3, 3, 3, 3, 4, 5, 6, 1};
     static const char* const cabecalhos[NumPaginas] = {
         "nav_login.png", "nav_centrais.png", "nav_dispositivos.png", "nav_cortinas.png", "nav_iavs.png",
         "nav_controles.png", "nav_irs.png", "nav_cameras.png", "nav_configuracoes.png",
@@ -271,6 +273,7 @@ TFramePagina& TMainEstrutura::criarFrame(int pagina, const QString& palavra, con
     f.imagemNav->setProportional(true);
     f.imagemNav->loadDecoracao(QString::fromLatin1(cabecalhos[pagina]));
     f.imagemNav->setAccessibleName(QString::fromUtf8(titulos[pagina]));
+    f.imagemNav->setAccessibleDescription(QStringLiteral("Etapa %1 de 6").arg(etapas[pagina]));
     f.imagemNav->setProperty("cabecalho", true);
     navL->addWidget(f.imagemNav);
     v->addWidget(f.nav);

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(Acessibilidade, CabecalhosLeemOTituloDaPagina)
 {
-    const char* titulos[NumPaginas] = {"Entrar", "Centrais", "Dispositivos", "Cortinas", "IR Blasters",
+    const char* titulos[NumPaginas] = {"Login", "Centrais", "Dispositivos", "Cortinas", "IR Blasters",
                                        "Controles remotos", "Botões de controle remoto", "Câmeras",
                                        "Configurações", "Conclusão", "Cadastro"};
     for (int p = 0; p < NumPaginas; ++p) {
@@ -77,6 +77,8 @@ TEST_F(Acessibilidade, CabecalhosLeemOTituloDaPagina)
         EXPECT_EQ(a->role(), QAccessible::Heading) << p;
         EXPECT_FALSE(a->text(QAccessible::Name).startsWith(QStringLiteral("Tab"))) << p;
     }
+    QAccessibleInterface* dispositivos = QAccessible::queryAccessibleInterface(w->frame(PaginaDispositivos).imagemNav);
+    EXPECT_EQ(dispositivos->text(QAccessible::Description), QStringLiteral("Etapa 3 de 6"));
 }
 
 TEST_F(Acessibilidade, LoginEnterNoUsuarioVaiParaASenhaETabDaAVolta)
