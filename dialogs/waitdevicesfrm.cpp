@@ -19,7 +19,10 @@ Twaitdevices* waitdevices()
     return g_waitdevices;
 }
 
-Twaitdevices::Twaitdevices(QWidget* parent) : TCaixaBase(parent, 451, 357, 2)
+QString Twaitdevices::textoTempo(int segundos) { return QStringLiteral("Tempo restante: %1 s").arg(segundos); }
+
+// The countdown and "Cancelar" take a 48-pixel row under the text.
+Twaitdevices::Twaitdevices(QWidget* parent) : TCaixaBase(parent, 451, 357 + 48, 2)
 {
     setObjectName(QStringLiteral("waitdevices"));
     setWindowTitle(QStringLiteral("Orvik"));
@@ -58,8 +61,21 @@ Twaitdevices::Twaitdevices(QWidget* parent) : TCaixaBase(parent, 451, 357, 2)
     ImageIRBlaster->show();
 
     Text1 = novoTexto(PanelControls, QStringLiteral("Text1"), 19, true);
-    Text1->setGeometry(10, 278, pw - 20, ph - 278 - 8);
+    Text1->setGeometry(10, 278, pw - 20, ph - 48 - 278 - 8);
     Text1->setText(QStringLiteral("Execute o procedimento para o reconhecimento do dispositivo"));
+
+    TextTempo = novoTexto(PanelControls, QStringLiteral("TextTempo"), 15, false);
+    TextTempo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TextTempo->setGeometry(20, ph - 48, pw / 2 - 20, 40);
+    TextTempo->setText(textoTempo(TempoLimiteMs / 1000));
+    ButtonCancelar = new TImage(PanelControls, QStringLiteral("ButtonCancelar"), QStringLiteral("Cancelar"));
+    ButtonCancelar->loadDecoracao(QStringLiteral("dlg_cancelar.png"));
+    ButtonCancelar->setCenter(true);
+    ButtonCancelar->setTransparent(true);
+    ButtonCancelar->setCursor(Qt::PointingHandCursor);
+    ButtonCancelar->setFocusPolicy(Qt::StrongFocus);
+    ButtonCancelar->setGeometry(pw - 20 - 150, ph - 48, 150, 40);
+    connect(ButtonCancelar, &TImage::OnClick, this, &Twaitdevices::ButtonCancelarClick);
 
     TimerWaitDevices = new TTimerRelogio(this, 12000);
     TimerWaitDevices->setObjectName(QStringLiteral("TimerWaitDevices"));
@@ -67,6 +83,9 @@ Twaitdevices::Twaitdevices(QWidget* parent) : TCaixaBase(parent, 451, 357, 2)
     TimerAnimacao = new TTimerRelogio(this, 2000);
     TimerAnimacao->setObjectName(QStringLiteral("TimerAnimacao"));
     TimerAnimacao->OnTimer = [this] { TimerAnimacaoTimer(); };
+    TimerContagem = new TTimerRelogio(this, 1000);
+    TimerContagem->setObjectName(QStringLiteral("TimerContagem"));
+    TimerContagem->OnTimer = [this] { TimerContagemTimer(); };
 }
 
 Twaitdevices::~Twaitdevices()
@@ -86,9 +105,39 @@ void Twaitdevices::FormActivate()
 {
     // A fresh 12 s from the moment the box is up.
     TimerWaitDevices->setEnabled(false);
-    TimerWaitDevices->setInterval(12000);
+    TimerWaitDevices->setInterval(TempoLimiteMs);
     TimerWaitDevices->setEnabled(true);
     TimerAnimacao->setEnabled(true);
+    FRestante = TempoLimiteMs / 1000;
+    TextTempo->setText(textoTempo(FRestante));
+    TimerContagem->setEnabled(false);
+    TimerContagem->setEnabled(true);
+    ButtonCancelar->setFocus(Qt::OtherFocusReason);
+}
+
+void Twaitdevices::TimerContagemTimer()
+{
+    if (FRestante > 0)
+        --FRestante;
+    TextTempo->setText(textoTempo(FRestante));
+    if (FRestante == 0)
+        TimerContagem->setEnabled(false);
+}
+
+void Twaitdevices::pararTimers()
+{
+    TimerWaitDevices->setEnabled(false);
+    TimerAnimacao->setEnabled(false);
+    TimerContagem->setEnabled(false);
+}
+
+void Twaitdevices::ButtonCancelarClick()
+{
+    const bool mostrada = isVisible();
+    pararTimers();
+    fechar(mrCancel);
+    if (mostrada)
+        emit cancelado();
 }
 
 void Twaitdevices::TimerAnimacaoTimer()
@@ -110,16 +159,16 @@ void Twaitdevices::TimerAnimacaoTimer()
 
 void Twaitdevices::TimerWaitDevicesTimer()
 {
-    TimerWaitDevices->setEnabled(false);
-    TimerAnimacao->setEnabled(false);
+    pararTimers();
+    FRestante = 0;
+    TextTempo->setText(textoTempo(0));
     fechar(mrCancel);
 }
 
 void Twaitdevices::CloseForm()
 {
-    TimerWaitDevices->setEnabled(false);
-    TimerAnimacao->setEnabled(false);
+    pararTimers();
     fechar(mrYes);
 }
 
-void Twaitdevices::cancelar() { TimerWaitDevicesTimer(); }
+void Twaitdevices::cancelar() { ButtonCancelarClick(); }

@@ -2,6 +2,8 @@
 
 #include "project/Gravacao.h"
 
+#include "model/NomesPadrao.h"
+
 std::shared_ptr<Tgerador> TRegistroModulo::modelo(const TBancoDados& banco, int tipo, const QString& versao)
 {
     for (const auto& g : banco.lgeradores)
@@ -44,6 +46,8 @@ QCoro::Task<TDispositivoRegistrado> TRegistroModulo::cadastrar(const TBancoDados
         co_return res;
     }
 
+    // One name for the records of this device, distinct from the central's others.
+    const QString nome = nomeNovoDispositivo(*central, modelo->nome);
     TGravacao gravacao(rio_);
     TResultado ok = TResultado::feito();
 
@@ -53,7 +57,7 @@ QCoro::Task<TDispositivoRegistrado> TRegistroModulo::cadastrar(const TBancoDados
         v->user_central_local_id = link->id;
         v->mac = mac;
         v->modelo = modelo->device;
-        v->nome = modelo->nome;
+        v->nome = nome;
         v->central_pai = central;
         auto t = gravacao.inserir(v, QStringLiteral("o IR Blaster \"%1\"").arg(v->nome));
         ok = co_await t;
@@ -67,7 +71,7 @@ QCoro::Task<TDispositivoRegistrado> TRegistroModulo::cadastrar(const TBancoDados
         auto d = std::make_shared<Tdispositivos>();
         d->user_central_local_id = link->id;
         d->icones_id = modelo->icones_id;
-        d->nome = modelo->nome;
+        d->nome = nome;
         d->tipo = modelo->device;
         d->versao = modelo->versao;
         d->mac = mac;
@@ -128,7 +132,7 @@ QCoro::Task<TDispositivoRegistrado> TRegistroModulo::cadastrar(const TBancoDados
         auto k = std::make_shared<Tkeypad>();
         k->user_central_local_id = link->id;
         k->icones_id = modelo->icones_id;
-        k->nome = modelo->nome;
+        k->nome = nome;
         k->tipo = modelo->device;
         k->mac = mac;
         k->entradas = modelo->in_qtd;

@@ -16,6 +16,8 @@ public:
     explicit TImageAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
     QAccessible::Role role() const override
     {
+        if (widget()->property("cabecalho").toBool())
+            return QAccessible::Heading; // a page's title picture
         return static_cast<TImage*>(widget())->temAcao() ? QAccessible::Button : QAccessible::Graphic;
     }
     QStringList actionNames() const override
@@ -163,6 +165,15 @@ void TImage::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(r, FPicture);
     }
+    if (hasFocus()) {
+        // Around the picture when it has one, else around the control.
+        QRect anel = r.isEmpty() ? rect() : r.intersected(rect());
+        anel = anel.adjusted(1, 1, -2, -2);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(corFoco(), 2));
+        p.drawRoundedRect(QRectF(anel).adjusted(0.5, 0.5, 0.5, 0.5), 5, 5);
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* e)
@@ -196,10 +207,36 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TImage::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    const bool semModificador = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (semModificador && (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         e->accept();
-        emit OnClick();
+        if (!e->isAutoRepeat())
+            click();
         return;
     }
     QWidget::keyPressEvent(e);
 }
+
+void TImage::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void TImage::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    update();
+}
+
+void TImage::connectNotify(const QMetaMethod& signal)
+{
+    QWidget::connectNotify(signal);
+    // A picture that acts on clicks is a button: reachable with Tab. Mouse
+    // clicks keep the focus where it is (a name being typed stays in its box).
+    if ((signal == QMetaMethod::fromSignal(&TImage::OnClick) || signal == QMetaMethod::fromSignal(&TImage::OnDblClick))
+        && focusPolicy() == Qt::NoFocus)
+        setFocusPolicy(Qt::TabFocus);
+}
+
+QColor TImage::corFoco() { return QColor(0xF5, 0xA6, 0x23); }

@@ -1,6 +1,8 @@
 // Picture control: shows a picture stretched, centred and/or proportional, and
 // reports clicks. Used by the tiles, the carousels and the pages' toolbar
-// buttons. A picture button carries its words as its accessible name.
+// buttons. A picture button carries its words as its accessible name; once
+// something reacts to its clicks it takes the focus from the keyboard (Tab),
+// shows a focus ring and acts on Enter and Space.
 #pragma once
 
 #include <QPixmap>
@@ -46,6 +48,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // Colour of the keyboard focus ring (the artwork's amber accent).
+    static QColor corFoco();
+
 signals:
     void OnClick();
     void OnDblClick();
@@ -56,6 +61,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     QPixmap FPicture;

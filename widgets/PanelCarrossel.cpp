@@ -1,6 +1,10 @@
 #include "widgets/PanelCarrossel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include "widgets/Image.h"
@@ -50,8 +54,19 @@ void TPanelCarrossel::carrosselHorizontal()
     ScrollBoxCarrossel->setBorderStyle(TVelAdvScrollBox::bsNone);
     ScrollBoxCarrossel->setColor(FColor);
 
+    ScrollBoxCarrossel->setFimEmItensInteiros(true);
+    // Keys the tiles leave unused and the wheel reach the carousel through the item area.
+    ScrollBoxCarrossel->viewport()->installEventFilter(this);
+    ScrollBoxCarrossel->installEventFilter(this);
+
     connect(ArrowLeft, &TImage::OnClick, this, [this]() { arrowLeftClick(ArrowLeft); });
     connect(ArrowRight, &TImage::OnClick, this, [this]() { arrowRightClick(ArrowRight); });
+    // A tile reached with Tab comes into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        const int i = indiceDoItem(agora);
+        if (i >= 0)
+            mostrarItem(i);
+    });
 
     layoutChildren();
     update();
@@ -135,6 +150,154 @@ void TPanelCarrossel::scrollBy(int direction)
     const int incrementos = (step + kPasso - 1) / kPasso;
     for (int i = 0; i < incrementos; ++i)
         box->setHorzPosition(box->HorzPosition() + direction * kPasso);
+}
+
+int TPanelCarrossel::passo() const
+{
+    const QWidget* primeiro = ScrollBoxCarrossel->Components(0);
+    return primeiro ? primeiro->width() : 0;
+}
+
+int TPanelCarrossel::itensPorPagina() const
+{
+    const int p = passo();
+    return p > 0 ? qMax(1, ScrollBoxCarrossel->viewport()->width() / p) : 1;
+}
+
+int TPanelCarrossel::indiceDoItem(const QWidget* w) const
+{
+    if (!w)
+        return -1;
+    const QWidget* area = ScrollBoxCarrossel->content();
+    while (w && w->parentWidget() != area)
+        w = w->parentWidget();
+    return w ? int(ScrollBoxCarrossel->components().indexOf(const_cast<QWidget*>(w))) : -1;
+}
+
+void TPanelCarrossel::mostrarItem(int indice)
+{
+    sincronizarLayout();
+    TVelAdvScrollBox* box = ScrollBoxCarrossel;
+    QWidget* item = box->Components(indice);
+    const int p = passo();
+    if (!item || p <= 0)
+        return;
+    box->updateRange();
+    const int pos = box->HorzPosition();
+    const int visivel = box->viewport()->width();
+    if (item->x() < pos)
+        box->setHorzPosition(item->x() / p * p);
+    else if (item->x() + item->width() > pos + visivel)
+        box->setHorzPosition((item->x() + item->width() - visivel + p - 1) / p * p);
+}
+
+void TPanelCarrossel::focarItem(int indice, const QWidget* de)
+{
+    QWidget* item = ScrollBoxCarrossel->Components(indice);
+    if (!item)
+        return;
+    QWidget* alvo = nullptr;
+    const QString nome = de ? de->objectName() : QString();
+    const auto candidatos = item->findChildren<QWidget*>();
+    for (QWidget* c : candidatos) {
+        if (!c->isVisibleTo(item) || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!nome.isEmpty() && c->objectName() == nome) {
+            alvo = c;
+            break;
+        }
+        if (!alvo)
+            alvo = c;
+    }
+    mostrarItem(indice);
+    if (alvo)
+        alvo->setFocus(Qt::OtherFocusReason);
+}
+
+bool TPanelCarrossel::teclaNavegacao(QKeyEvent* e)
+{
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int n = ScrollBoxCarrossel->ComponentCount();
+    QWidget* foco = QApplication::focusWidget();
+    const int atual = indiceDoItem(foco);
+    int alvo = -1;
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int d = e->key() == Qt::Key_Left ? -1 : +1;
+        if (atual < 0) {
+            scrollBy(d); // on the arrows: scroll
+            return true;
+        }
+        alvo = atual + d;
+        break;
+    }
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int d = e->key() == Qt::Key_PageUp ? -1 : +1;
+        const int pagina = itensPorPagina();
+        if (atual < 0) {
+            for (int i = 0; i < pagina; ++i)
+                scrollBy(d);
+            return true;
+        }
+        alvo = qBound(0, atual + d * pagina, n - 1);
+        break;
+    }
+    case Qt::Key_Home:
+        alvo = 0;
+        break;
+    case Qt::Key_End:
+        alvo = n - 1;
+        break;
+    default:
+        return false;
+    }
+    if (alvo >= 0 && alvo < n && alvo != atual)
+        focarItem(alvo, foco);
+    return true; // at either end the focus stays, and the key goes no further
+}
+
+bool TPanelCarrossel::roda(QWheelEvent* e)
+{
+    const QPoint d = e->angleDelta();
+    const int delta = qAbs(d.y()) >= qAbs(d.x()) ? d.y() : -d.x();
+    FRodaResto += delta;
+    while (FRodaResto >= 120) {
+        FRodaResto -= 120;
+        scrollBy(-1);
+    }
+    while (FRodaResto <= -120) {
+        FRodaResto += 120;
+        scrollBy(+1);
+    }
+    return true;
+}
+
+void TPanelCarrossel::keyPressEvent(QKeyEvent* e)
+{
+    if (teclaNavegacao(e))
+        e->accept();
+    else
+        TPanelTransparent::keyPressEvent(e);
+}
+
+void TPanelCarrossel::wheelEvent(QWheelEvent* e)
+{
+    roda(e);
+    e->accept();
+}
+
+bool TPanelCarrossel::eventFilter(QObject* watched, QEvent* e)
+{
+    if (ScrollBoxCarrossel && (watched == ScrollBoxCarrossel->viewport() || watched == ScrollBoxCarrossel)) {
+        if (e->type() == QEvent::KeyPress && teclaNavegacao(static_cast<QKeyEvent*>(e)))
+            return true;
+        if (e->type() == QEvent::Wheel && roda(static_cast<QWheelEvent*>(e)))
+            return true;
+    }
+    return TPanelTransparent::eventFilter(watched, e);
 }
 
 void TPanelCarrossel::arrowLeftClick(QObject*) { scrollBy(-1); }

@@ -1,7 +1,11 @@
 // Carousel: a left arrow, a right arrow, an optional background picture and,
 // between the arrows, the item area (ScrollBoxCarrossel) that holds the tiles.
 // Pages create the tiles with ScrollBoxCarrossel as parent and place them side
-// by side from left 0; an arrow click scrolls the area by one tile.
+// by side from left 0; an arrow click scrolls the area by one tile, and so
+// does a turn of the mouse wheel. From the keyboard, Left / Right move the
+// focus to the same control of the previous / next tile, Page Up / Page Down
+// by a page of tiles, Home / End to the first / last tile; the area follows
+// the focus so that the focused tile shows whole.
 #pragma once
 
 #include <QColor>
@@ -61,12 +65,27 @@ public:
     // Lays the children out for the current size now (automatic on resize
     // and show; a hidden widget gets its resize events only when shown).
     void sincronizarLayout();
+    // Scrolls so that the tile at this position shows whole.
+    void mostrarItem(int indice);
+    // Tiles that show whole at a time (at least 1).
+    int itensPorPagina() const;
+    // Position of the tile holding w (-1 when w is not in a tile).
+    int indiceDoItem(const QWidget* w) const;
 
 protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Keys and wheel from the tiles and the arrows; true when used.
+    bool teclaNavegacao(QKeyEvent* e);
+    bool roda(QWheelEvent* e);
+    // Moves the focus to the tile at this position (same control when it has one).
+    void focarItem(int indice, const QWidget* de);
+    int passo() const;
     void carrosselHorizontal();
     void layoutChildren();
     void scrollBy(int direction);
@@ -80,4 +99,5 @@ private:
     int FLeftWidth = 0;
     int FRightWidth = 0;
     QSize FTamanhoLayout;
+    int FRodaResto = 0;
 };

@@ -1,11 +1,16 @@
 #include "widgets/PanelItem.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <unordered_map>
 
@@ -68,6 +73,55 @@ void TAlteracoesPendentes::limpar(const TIdObject* rec, quint64 geracao)
         pendentes().erase(rec);
 }
 
+namespace {
+// Name box: while it does not have the focus, a name longer than the box is
+// shown elided in the middle (its start and its end stay readable, so two
+// similar names never look the same); with the focus it is an ordinary box.
+class TEditNome : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    bool cabe() const
+    {
+        return fontMetrics().horizontalAdvance(text()) <= areaTexto().width();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (hasFocus() || cabe()) {
+            QLineEdit::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        const QRect r = areaTexto();
+        p.drawText(r, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, r.width()));
+    }
+
+private:
+    QRect areaTexto() const
+    {
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        const QMargins m = textMargins();
+        // The box keeps two pixels on each side of its text.
+        return style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(m).adjusted(2, 0, -2, 0);
+    }
+};
+
+// A tile is a group named after its record for assistive technology.
+QAccessibleInterface* tileFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("TPanelItem") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+} // namespace
+
 TAvisosSalvar& TAvisosSalvar::instance()
 {
     static TAvisosSalvar* avisos = new TAvisosSalvar;
@@ -76,6 +130,11 @@ TAvisosSalvar& TAvisosSalvar::instance()
 
 TPanelItem::TPanelItem(QWidget* parent) : TPanelTransparent(parent)
 {
+    static const bool instalada = [] {
+        QAccessible::installFactory(tileFactory);
+        return true;
+    }();
+    Q_UNUSED(instalada);
     setCaption(QString());
 }
 
@@ -109,7 +168,7 @@ void TPanelItem::concluirCriacao()
 
 QLineEdit* TPanelItem::criarEditNome(const QRect& geometry)
 {
-    auto* e = new QLineEdit(this);
+    auto* e = new TEditNome(this);
     e->setObjectName(QStringLiteral("EditNome"));
     e->setGeometry(geometry);
     e->setAlignment(Qt::AlignCenter);
@@ -121,6 +180,7 @@ QLineEdit* TPanelItem::criarEditNome(const QRect& geometry)
     // A name longer than the box stays readable in the tooltip.
     connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
         e->setToolTip(t);
+        setToolTip(t);
         nomeMudouAcessivel();
     });
     return e;
@@ -186,6 +246,8 @@ void TPanelItem::setTextoEdit(const QString& v)
 
 void TPanelItem::nomeMudouAcessivel()
 {
+    // The tile reads as its whole name, however the name box shows it.
+    setAccessibleName(Text());
     // A plain tile's picture selects the record: screen readers name it by the record.
     if (ImageIcone && ImageIcone->property("nomeDoRegistro").toBool())
         ImageIcone->setAccessibleName(Text());

@@ -22,6 +22,8 @@ TVelAdvScrollBox::TVelAdvScrollBox(QWidget* parent) : QScrollArea(parent)
     setWidget(FContent);
     // setWidget turns filling on; the item area shows what lies beneath.
     FContent->setAutoFillBackground(false);
+    // The items take the focus, not the box.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
@@ -121,8 +123,24 @@ int TVelAdvScrollBox::HorzIncrement() const { return horizontalScrollBar()->sing
 void TVelAdvScrollBox::setHorzIncrement(int inc) { horizontalScrollBar()->setSingleStep(inc); }
 int TVelAdvScrollBox::HorzRange() const { return FContent->width(); }
 
+void TVelAdvScrollBox::setFimEmItensInteiros(bool v)
+{
+    FItensInteiros = v;
+    updateRange();
+}
+
+void TVelAdvScrollBox::resizeEvent(QResizeEvent* e)
+{
+    QScrollArea::resizeEvent(e);
+    if (FItensInteiros && !FAtualizando)
+        updateRange();
+}
+
 void TVelAdvScrollBox::updateRange()
 {
+    if (FAtualizando)
+        return;
+    FAtualizando = true;
     int w = 0;
     int h = 0;
     for (const auto& p : FComponents) {
@@ -131,6 +149,15 @@ void TVelAdvScrollBox::updateRange()
         const QRect g = p->geometry();
         w = qMax(w, g.x() + g.width());
         h = qMax(h, g.y() + g.height());
+    }
+    if (FItensInteiros) {
+        const QWidget* primeiro = Components(0);
+        const int passo = primeiro ? primeiro->width() : 0;
+        const int visivel = maximumViewportSize().width();
+        if (passo > 0 && w > visivel) {
+            const int fim = (w - visivel + passo - 1) / passo * passo; // a multiple of the item width
+            w = fim + visivel;
+        }
     }
     const QSize old = FContent->size();
     if (old != QSize(w, h))
@@ -143,6 +170,7 @@ void TVelAdvScrollBox::updateRange()
         QResizeEvent content(FContent->size(), old);
         QCoreApplication::sendEvent(FContent, &content);
     }
+    FAtualizando = false;
 }
 
 void TVelAdvScrollBox::scheduleRange()

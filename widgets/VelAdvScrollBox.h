@@ -44,6 +44,10 @@ public:
     int HorzRange() const;
     // Recomputes the item area's size from the components now.
     void updateRange();
+    // On: the item area is widened so that its end position shows whole
+    // items (items side by side, all as wide as the first one).
+    bool fimEmItensInteiros() const { return FItensInteiros; }
+    void setFimEmItensInteiros(bool v);
 
     QColor BorderColor() const { return FBorderColor; }
     void SetBorderColor(const QColor& c);
@@ -70,6 +74,7 @@ signals:
 
 protected:
     bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -82,4 +87,6 @@ private:
     QColor FColor;
     TBorderStyle FBorderStyle = bsNone;
     bool FCtl3D = false;
+    bool FItensInteiros = false;
+    bool FAtualizando = false;
 };

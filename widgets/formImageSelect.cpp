@@ -3,11 +3,13 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "widgets/Image.h"
 #include "widgets/Imagens.h"
 #include "widgets/PanelIR.h"
 
@@ -15,6 +17,7 @@ namespace {
 const QColor kCor(6, 92, 121);
 constexpr int kAlturaItem = 60;
 constexpr int kColunas = 7;
+constexpr int kFaixaBotao = 34; // under the grid (five rows and its scroll bar): "Cancelar"
 
 class TIconeDelegate : public QStyledItemDelegate {
 public:
@@ -24,6 +27,7 @@ public:
     {
         const bool selected = option.state & QStyle::State_Selected;
         p->fillRect(option.rect, selected ? option.palette.highlight() : QBrush(kCor));
+        const bool foco = option.state & QStyle::State_HasFocus;
         const TImageListIcon* lista = form_->listaIcone();
         const int pos = index.data(Qt::DisplayRole).toString().toInt();
         if (!lista || pos < 0 || pos >= lista->Count() || !lista->at(pos))
@@ -32,6 +36,12 @@ public:
         if (!pix.isNull()) {
             p->setRenderHint(QPainter::SmoothPixmapTransform);
             p->drawPixmap(option.rect, pix);
+        }
+        if (foco) {
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QPen(TImage::corFoco(), 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawRoundedRect(QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
         }
     }
 
@@ -45,9 +55,11 @@ private:
 };
 } // namespace
 
-TfrmSelectIcon::TfrmSelectIcon(QWidget* parent) : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint)
+// A dialog window, not a popup: screen readers list dialogs, not popups.
+TfrmSelectIcon::TfrmSelectIcon(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSelectIcon"));
+    setWindowTitle(QStringLiteral("Selecionar ícone"));
     setAccessibleName(QStringLiteral("Selecionar ícone"));
     setFixedSize(420, 360);
     QPalette pal = palette();
@@ -64,7 +76,7 @@ TfrmSelectIcon::TfrmSelectIcon(QWidget* parent) : QDialog(parent, Qt::Popup | Qt
     ListBox1 = new QListWidget(PanelControls);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Ícones"));
-    ListBox1->setGeometry(0, 0, 414, 354);
+    ListBox1->setGeometry(0, 0, 414, 354 - kFaixaBotao);
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setViewMode(QListView::ListMode);
     ListBox1->setFlow(QListView::TopToBottom);
@@ -82,6 +94,23 @@ TfrmSelectIcon::TfrmSelectIcon(QWidget* parent) : QDialog(parent, Qt::Popup | Qt
     ListBox1->setItemDelegate(new TIconeDelegate(this, ListBox1));
     connect(ListBox1, &QListWidget::itemClicked, this, [this]() { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this]() { ListBox1Click(); });
+    connect(ListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        // Enter on the icon with the focus chooses it.
+        if (item)
+            item->setSelected(true);
+        ListBox1Click();
+    });
+
+    ButtonCancelar = new TImage(PanelControls, QStringLiteral("ButtonCancelar"), QStringLiteral("Cancelar"));
+    ButtonCancelar->loadDecoracao(QStringLiteral("dlg_cancelar.png"));
+    ButtonCancelar->setCenter(true);
+    ButtonCancelar->setTransparent(true);
+    ButtonCancelar->setCursor(Qt::PointingHandCursor);
+    ButtonCancelar->setFocusPolicy(Qt::StrongFocus);
+    ButtonCancelar->setGeometry((414 - 150) / 2, 354 - kFaixaBotao, 150, kFaixaBotao);
+    ButtonCancelar->setToolTip(QStringLiteral("Cancelar (Esc)"));
+    connect(ButtonCancelar, &TImage::OnClick, this, [this]() { reject(); });
+    setTabOrder(ListBox1, ButtonCancelar);
     connect(this, &QDialog::finished, this, [this](int r) { aoFechar(r); });
 }
 
@@ -101,6 +130,9 @@ void TfrmSelectIcon::showEvent(QShowEvent* e)
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     FormActivate();
+    // The keyboard starts on the first icon (not chosen until Enter or a click).
+    if (ListBox1->count() > 0)
+        ListBox1->selectionModel()->setCurrentIndex(ListBox1->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     ListBox1->setFocus();
 }
 
@@ -157,6 +189,17 @@ void TfrmSelectIcon::aoFechar(int)
     // Chosen or not, the tile has to be saved by the user.
     if (FPanel)
         FPanel->modificaIR();
+}
+
+void TfrmSelectIcon::mousePressEvent(QMouseEvent* e)
+{
+    // A click outside the box leaves it without a choice.
+    if (!rect().contains(e->position().toPoint())) {
+        e->accept();
+        reject();
+        return;
+    }
+    QDialog::mousePressEvent(e);
 }
 
 void TfrmSelectIcon::paintEvent(QPaintEvent* e)

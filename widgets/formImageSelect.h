@@ -1,7 +1,9 @@
-// Icon chooser: a borderless box with every remote-control button icon in a
-// grid (7 columns of 60-pixel cells, filled column by column). A click on an
-// icon gives it to the IR button tile that opened the box. Escape or a click
-// outside leaves without a choice; either way the tile is marked modified.
+// Icon chooser: a borderless box "Selecionar ícone" with every remote-control
+// button icon in a grid (7 columns of 60-pixel cells, filled column by
+// column), each named after its icon for screen readers. A click on an icon
+// (or Enter on it) gives it to the IR button tile that opened the box.
+// "Cancelar", Escape or a click outside leave without a choice; either way
+// the tile is marked modified.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +14,7 @@
 class QFrame;
 class QListWidget;
 class QListWidgetItem;
+class TImage;
 class TPanelIR;
 
 class TfrmSelectIcon : public QDialog {
@@ -21,6 +24,7 @@ public:
 
     QFrame* PanelControls = nullptr;
     QListWidget* ListBox1 = nullptr;
+    TImage* ButtonCancelar = nullptr;
 
     // Shows the box (window-modal, asynchronous) for the tile; the result
     // arrives through finished(int): 1 when an icon was chosen.
@@ -44,6 +48,7 @@ public:
 protected:
     void showEvent(QShowEvent*) override;
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
 
 private:
     void FormActivate();

@@ -4,9 +4,11 @@
 #include "wizard/Paginas.h"
 
 #include "dialogs/aboutboxfrm.h"
+#include "dialogs/mensagemfrm.h"
 #include "model/Clock.h"
 #include "model/Configuracao.h"
 #include "widgets/Image.h"
+#include "widgets/OrdemTabulacao.h"
 #include "widgets/PanelCarrossel.h"
 #include "widgets/PanelItem.h"
 #include "widgets/PanelTransparent.h"
@@ -21,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
@@ -170,6 +171,8 @@ void TMainEstrutura::FormCreate()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == PaginaLogin)
             TabSheetLoginShow();
+        else
+            QTimer::singleShot(0, this, [this, i] { focarPagina(i); });
         emit paginaMostrada(i);
     });
 
@@ -188,6 +191,11 @@ void TMainEstrutura::FormCreate()
     auto* atalho = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")), this);
     atalho->setObjectName(QStringLiteral("AtalhoLog"));
     connect(atalho, &QShortcut::activated, this, &TMainEstrutura::ShowMainClick);
+    // Tab and Shift+Tab go round the page shown; installed first, so that the
+    // busy filter below sees the keys before it.
+    auto* ordem = new TOrdemTabulacao(this, [this]() { return PageControl1->currentWidget(); }, this);
+    ordem->setObjectName(QStringLiteral("OrdemTabulacao"));
+    qApp->installEventFilter(ordem);
     qApp->installEventFilter(this);
 }
 
@@ -223,6 +231,12 @@ TFramePagina& TMainEstrutura::criarFrame(int pagina, const QString& palavra, con
         "TabSheetLogin", "TabSheetCentrais", "TabSheetDispositivos", "TabCortinas", "TabSheetIAV",
         "TabSheetControles", "TabSheetIR", "TabCameras", "TabSheetConfiguracoes", "TabSheetConclusao",
         "TabCadastro"};
+    // What a screen reader says for each page's step header: the title it
+    // shows and the step of the six it marks.
+    static const char* const titulos[NumPaginas] = {
+        "Login", "Centrais", "Dispositivos", "Cortinas", "IR Blasters", "Controles remotos",
+        "Botões de controle remoto", "Câmeras", "Configurações", "Conclusão", "Cadastro"};
+    static const int etapas[NumPaginas] = {1, 2, 3, 3, 3, 3, 3, 4, 5, 6, 1};
     static const char* const cabecalhos[NumPaginas] = {
         "nav_login.png", "nav_centrais.png", "nav_dispositivos.png", "nav_cortinas.png", "nav_iavs.png",
         "nav_controles.png", "nav_irs.png", "nav_cameras.png", "nav_configuracoes.png",
@@ -258,7 +272,9 @@ TFramePagina& TMainEstrutura::criarFrame(int pagina, const QString& palavra, con
     f.imagemNav->setCenter(true);
     f.imagemNav->setProportional(true);
     f.imagemNav->loadDecoracao(QString::fromLatin1(cabecalhos[pagina]));
-    f.imagemNav->setAccessibleName(caption);
+    f.imagemNav->setAccessibleName(QString::fromUtf8(titulos[pagina]));
+    f.imagemNav->setAccessibleDescription(QStringLiteral("Etapa %1 de 6").arg(etapas[pagina]));
+    f.imagemNav->setProperty("cabecalho", true);
     navL->addWidget(f.imagemNav);
     v->addWidget(f.nav);
 
@@ -797,6 +813,22 @@ void TMainEstrutura::TabSheetLoginShow()
     EditUsuario->setFocus(Qt::OtherFocusReason);
 }
 
+void TMainEstrutura::focarPagina(int pagina)
+{
+    // The keyboard starts on the page shown: its first tile, else its first control.
+    // (Qt's own move of the focus off the page hidden lands on any control.)
+    if (paginaAtual() != pagina)
+        return;
+    TFramePagina& f = frame(pagina);
+    QList<QWidget*> controles;
+    if (f.carrossel)
+        controles = TOrdemTabulacao::controles(f.carrossel->ScrollBoxCarrossel);
+    if (controles.isEmpty())
+        controles = TOrdemTabulacao::controles(f.tab);
+    if (!controles.isEmpty())
+        controles.first()->setFocus(Qt::OtherFocusReason);
+}
+
 void TMainEstrutura::ImageToolIRsAvancarClick()
 {
     executar(QStringLiteral("ImageToolIRsAvancar"), [this]() -> QCoro::Task<> {
@@ -953,18 +985,12 @@ void TMainEstrutura::reportarErro(const QString& mensagem, const QString& detalh
 void TMainEstrutura::mostrarMensagem(const QString& texto, const QString& titulo)
 {
     ultimaMensagem_ = texto;
-    if (caixa_) {
-        caixa_->setText(texto);
-        caixa_->show();
-        caixa_->raise();
-        return;
+    if (!caixa_) {
+        caixa_ = new TfrmMensagem(this);
+        caixa_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    caixa_ = new QMessageBox(QMessageBox::Warning, titulo.isEmpty() ? QStringLiteral("Orvik") : titulo, texto,
-                             QMessageBox::Ok, this);
-    caixa_->setObjectName(QStringLiteral("CaixaMensagem"));
-    caixa_->setAttribute(Qt::WA_DeleteOnClose);
-    caixa_->setWindowModality(Qt::WindowModal);
-    caixa_->open();
+    caixa_->setMensagem(texto, titulo.isEmpty() ? QStringLiteral("Orvik") : titulo);
+    caixa_->abrir();
 }
 
 void TMainEstrutura::mostrarCaixaEspera(const QString& texto)

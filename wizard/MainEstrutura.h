@@ -5,12 +5,12 @@
 #pragma once
 
 #include "cloud/Sessao.h"
+#include "dialogs/mensagemfrm.h"
 #include "model/EstruturaDeDados.h"
 #include "model/Selecao.h"
 
 #include <QHash>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -180,6 +180,8 @@ public:
     void Image69Click() { close(); }
     void HideTabs();
     void TabSheetLoginShow();
+    // Focus into the page shown (its first tile, else its first control).
+    void focarPagina(int pagina);
     // Aliases other pages use.
     void Home() { goToLogin(); }
     void tav_home() { goToLogin(); }
@@ -259,7 +261,7 @@ public:
     // A plain message box (information) without blocking the event loop.
     void mostrarMensagem(const QString& texto, const QString& titulo = {});
     QString ultimaMensagem() const { return ultimaMensagem_; }
-    QMessageBox* caixaMensagem() const { return caixa_; }
+    TfrmMensagem* caixaMensagem() const { return caixa_; }
 
     // Hook for the centrals page: the first discovery after a login.
     std::function<void()> aoReconhecerCentrais;
@@ -321,7 +323,7 @@ private:
     std::unique_ptr<TPaginaCadastro> paginaCadastro_;
 
     QPointer<TJanelaLog> janelaLog_;
-    QPointer<QMessageBox> caixa_;
+    QPointer<TfrmMensagem> caixa_;
     QString ultimaMensagem_;
     int ocupado_ = 0;
     bool esperaVisivel_ = false;

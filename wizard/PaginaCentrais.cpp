@@ -5,6 +5,7 @@
 #include "widgets/GatewayPanels.h"
 
 #include <QDebug>
+#include <QLineEdit>
 #include <QPointer>
 
 const QString TPaginaCentrais::textoProcurando = QStringLiteral("Procurando Centrais");
@@ -18,7 +19,11 @@ const QString kFalhaSalvarCentral = QStringLiteral(
 
 TPaginaCentrais::TPaginaCentrais(TMainEstrutura& w) : TPagina(w)
 {
-    ligar(QStringLiteral("ImageToolCentraisInicio"), [this] { w_.ToLoginOnClick(); });
+    ligar(QStringLiteral("ImageToolCentraisInicio"), [this] {
+        // Back at the login nobody can enter again with the password left in its box.
+        w_.EditSenha->clear();
+        w_.ToLoginOnClick();
+    });
     ligar(QStringLiteral("ImageToolCentraisApagar"), [this] { ApagarCentralsClick(); });
     ligar(QStringLiteral("ImageToolCentraisReconhecer"), [this] { ReconhecerCentrais(); });
     // ImageToolCentraisAvancar / ImageToolCentraisVoltar stay hidden and disabled.
@@ -71,6 +76,13 @@ void TPaginaCentrais::ReconhecerCentrais()
 {
     w_.link().reconhecer_central(w_.sel().current_bancodados.get());
     w_.makeScrollBoxCentrais();
+    // The search time shows as after the login; answers fill the carousel meanwhile.
+    [](QPointer<TPaginaCentrais> p) -> QCoro::Task<> {
+        if (!p)
+            co_return;
+        auto tarefa = frmAbout()->ShowFormTimed(textoProcurando, tempoProcurandoMs);
+        co_await tarefa;
+    }(QPointer<TPaginaCentrais>(this));
 }
 
 void TPaginaCentrais::TimerReconhecerCentraisTimer()

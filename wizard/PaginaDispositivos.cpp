@@ -11,6 +11,7 @@
 #include "widgets/GatewayPanels.h"
 
 #include <QDebug>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -23,6 +24,11 @@ const QString TPaginaDispositivos::textoFalhaCadastro = QStringLiteral(
     "Não foi possível salvar no servidor. O dispositivo não foi cadastrado; repita o reconhecimento.");
 const QString TPaginaDispositivos::textoSemIAV = QStringLiteral(
     "O IR Blaster deste dispositivo não está no projeto. Apague o dispositivo e cadastre-o novamente.");
+
+const QString TPaginaDispositivos::textoEnvioConcluido = QStringLiteral("Saídas enviadas à central.");
+const QString TPaginaDispositivos::textoEnvioComAvisos = QStringLiteral("Saídas enviadas à central, com avisos:");
+const QString TPaginaDispositivos::textoEnvioFalhou =
+    QStringLiteral("Não foi possível enviar as saídas à central. Tente novamente.");
 
 namespace {
 
@@ -39,6 +45,63 @@ TPaginaDispositivos::TPaginaDispositivos(TMainEstrutura& w) : TPagina(w)
     ligar(QStringLiteral("ImageToolDispositivosAdicionar"), [this] { AdicionarDispositivosClick(); });
     ligar(QStringLiteral("ImageToolDispositivosAvancar"), [this] { w_.goCameras(); });
     connect(&w_.link(), &TMainOrvik::addNewDispositivo, this, &TPaginaDispositivos::addNewDispositivo);
+
+    // Under the carousel: the outputs push's stage texts and its outcome.
+    TFramePagina& f = w_.frame(PaginaDispositivos);
+    TextEnvioDispositivos = new QLabel(f.central);
+    TextEnvioDispositivos->setObjectName(QStringLiteral("TextEnvioDispositivos"));
+    TextEnvioDispositivos->setAccessibleName(QStringLiteral("Envio das saídas"));
+    TextEnvioDispositivos->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    TextEnvioDispositivos->setWordWrap(true);
+    TextEnvioDispositivos->setFixedWidth(576);
+    TextEnvioDispositivos->setContentsMargins(0, 12, 0, 0);
+    QFont fonte;
+    fonte.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    fonte.setPixelSize(16);
+    fonte.setBold(true);
+    TextEnvioDispositivos->setFont(fonte);
+    QPalette pal = TextEnvioDispositivos->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    TextEnvioDispositivos->setPalette(pal);
+    if (auto* grade = qobject_cast<QGridLayout*>(f.central->layout()))
+        grade->addWidget(TextEnvioDispositivos, 2, 1, Qt::AlignTop | Qt::AlignHCenter);
+}
+
+void TPaginaDispositivos::acompanharEnvio()
+{
+    if (acompanhando_)
+        return;
+    acompanhando_ = true;
+    TEnvioConfiguracao& envio = w_.paginaConclusao().envio();
+    // Only the outputs push (one stage) speaks here; the full push has its own page.
+    auto daqui = [&envio] { return envio.objetivo() == 1; };
+    connect(&envio, &TEnvioConfiguracao::TextoGeral, this, [this, daqui](const QString& t) {
+        if (daqui() && !t.isEmpty())
+            TextEnvioDispositivos->setText(t);
+    });
+    connect(&envio, &TEnvioConfiguracao::aguardandoConexao, this, [this, daqui] {
+        if (daqui())
+            TextEnvioDispositivos->setText(QStringLiteral("Aguardando a central se conectar ao computador."));
+    });
+    connect(&envio, &TEnvioConfiguracao::aviso, this, [this, daqui](const QString& t) {
+        if (daqui())
+            avisosEnvio_ << t;
+    });
+    connect(&envio, &TEnvioConfiguracao::concluido, this, [this, daqui] {
+        if (!daqui())
+            return;
+        if (avisosEnvio_.isEmpty()) {
+            TextEnvioDispositivos->setText(textoEnvioConcluido);
+            TextEnvioDispositivos->setToolTip(QString());
+            return;
+        }
+        // With warnings: the first ones here, all of them in the tooltip.
+        QStringList primeiros = avisosEnvio_.mid(0, 2);
+        if (avisosEnvio_.size() > 2)
+            primeiros << QStringLiteral("… e mais %1.").arg(avisosEnvio_.size() - 2);
+        TextEnvioDispositivos->setText(textoEnvioComAvisos + QLatin1Char('\n') + primeiros.join(QLatin1Char('\n')));
+        TextEnvioDispositivos->setToolTip(avisosEnvio_.join(QLatin1Char('\n')));
+    });
 }
 
 void TPaginaDispositivos::ScrollBoxDispositivosItensOnClick(QObject*, std::shared_ptr<Tdispositivos> Data)
@@ -103,9 +166,14 @@ QCoro::Task<> TPaginaDispositivos::registrarDispositivo()
         co_return;
     }
     w_.link().setCentralAtual(w_.sel().current_central);
+    cadastroCancelado_ = false;
     w_.link().RegistrarDispositivo();
-    auto tarefa = waitdevices()->ShowModal();
+    Twaitdevices* caixa = waitdevices();
+    // "Cancelar": a device that reports after it is not registered.
+    const auto conexao = connect(caixa, &Twaitdevices::cancelado, this, [this] { cadastroCancelado_ = true; });
+    auto tarefa = caixa->ShowModal();
     const int r = co_await tarefa;
+    QObject::disconnect(conexao);
     if (r == mrYes)
         w_.TimerReconhecerDispositivos->start();
 }
@@ -117,14 +185,28 @@ void TPaginaDispositivos::SalvarDispositivosClick()
         w_.mostrarMensagem(kSemCentral);
         return;
     }
+    acompanharEnvio();
     w_.executar(QStringLiteral("SalvarDispositivosClick"), [this, central]() -> QCoro::Task<> {
-        auto tarefa = w_.paginaConclusao().envio().iniciarSaidas(central);
-        co_await tarefa;
+        avisosEnvio_.clear();
+        TextEnvioDispositivos->setText(QString());
+        QPointer<QLabel> texto(TextEnvioDispositivos);
+        try {
+            auto tarefa = w_.paginaConclusao().envio().iniciarSaidas(central);
+            co_await tarefa;
+        } catch (...) {
+            if (texto)
+                texto->setText(textoEnvioFalhou);
+            throw; // the general report shows the reason
+        }
     });
 }
 
 void TPaginaDispositivos::addNewDispositivo(int tipo, const QString& versao, int mac)
 {
+    if (cadastroCancelado_) {
+        qInfo().noquote() << "dispositivo ignorado (cadastro cancelado):" << mac;
+        return;
+    }
     fila_.append(Registro{tipo, versao, mac});
     if (!processando_)
         processarFila();

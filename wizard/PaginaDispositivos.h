@@ -4,8 +4,10 @@
 #include "wizard/Pagina.h"
 
 #include <QList>
+#include <QStringList>
 #include <QMetaType>
 
+class QLabel;
 class TDispositivoGatewayIconPanel;
 
 // What one registration created (the records stored on the service).
@@ -34,8 +36,12 @@ public:
     // "REGISTER DEVICE" and the device wait box (12 s).
     void AdicionarDispositivosClick();
     QCoro::Task<> registrarDispositivo();
-    // Outputs-only push.
+    // Outputs-only push; its stage texts and its outcome show under the carousel.
     void SalvarDispositivosClick();
+    QLabel* TextEnvioDispositivos = nullptr;
+    static const QString textoEnvioConcluido; // "Saídas enviadas à central."
+    static const QString textoEnvioComAvisos;
+    static const QString textoEnvioFalhou;
 
     // A registered device reported by the selected central: queued and
     // handled one at a time (a repeated report never creates a device twice).
@@ -58,6 +64,11 @@ private:
     };
     QCoro::Task<> processarFila();
     QCoro::Task<TCadastroDispositivo> criarRegistros(int tipo, QString versao, int mac);
+    // Shows the outputs push's progress on this page (connected at the first "Salvar").
+    void acompanharEnvio();
+    bool acompanhando_ = false;
+    QStringList avisosEnvio_;
     QList<Registro> fila_;
     bool processando_ = false;
+    bool cadastroCancelado_ = false; // the user cancelled the last registration wait
 };

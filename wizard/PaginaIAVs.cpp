@@ -4,6 +4,7 @@
 
 #include "cloud/CloudError.h"
 #include "ir/ui/FluxoIR.h"
+#include "model/NomesPadrao.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/PanelCarrossel.h"
 #include "widgets/VelAdvScrollBox.h"
@@ -187,7 +188,7 @@ QCoro::Task<> TPaginaIAVs::addNewIR()
     ir->id = 0;
     ir->iavs_canais_id = canal->id;
     ir->icones_id = 1;
-    ir->nome = QStringLiteral("Botão de ") + canal->nome;
+    ir->nome = nomeNovoBotaoIR(*canal);
     ir->codigo.clear();
     ir->learning = 0;
     ir->key = GetIRID();

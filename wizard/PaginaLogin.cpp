@@ -15,12 +15,22 @@ TPaginaLogin::TPaginaLogin(TMainEstrutura& w) : TPagina(w)
     connect(w_.BotaoLoginPanel, &TImage::OnClick, this, &TPaginaLogin::LoginClick);
     connect(w_.BotaoLoginPanel, &TImage::OnDblClick, this, &TPaginaLogin::LoginClick);
     w_.EditSenha->installEventFilter(this);
+    w_.EditUsuario->installEventFilter(this);
     ligar(QStringLiteral("ImageToolLoginCadastro"), [this] { w_.ShowCadastro(); });
     ligar(QStringLiteral("ImageToolLoginRecuperar"), [this] { RecuperarSenhaClick(); });
 }
 
 bool TPaginaLogin::eventFilter(QObject* obj, QEvent* ev)
 {
+    if (obj == w_.EditUsuario && ev->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(ev)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter in the user box goes on to the password.
+            w_.EditSenha->setFocus(Qt::TabFocusReason);
+            w_.EditSenha->selectAll();
+            return true;
+        }
+    }
     if (obj == w_.EditSenha && ev->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(ev)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -407,9 +407,11 @@ def arrows_badge():
     """Address badge of a curtain motor: a round tag (the number goes on it)
     with the motor's up/down arrows beside it."""
     a = f'fill="none" stroke="{ACCENT}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"'
-    body = (f'<circle cx="18.5" cy="14.5" r="11.5" fill="{PANEL_D}" stroke="{ACCENT}" stroke-width="2"/>'
-            f'<path d="M2.5 10 L5 7 L7.5 10" {a}/><path d="M2.5 19 L5 22 L7.5 19" {a}/>'
-            f'<path d="M5 7.5 V21.5" {a} stroke-width="1.4"/>')
+    # Everything stays clear of the tile's rounded corner (radius 14) under
+    # the badge's top-left: the arrows start below it, 3 px from the edge.
+    body = (f'<circle cx="18.5" cy="14.5" r="10" fill="{PANEL_D}" stroke="{ACCENT}" stroke-width="2"/>'
+            f'<path d="M4.3 17 L6 14.8 L7.7 17" {a}/><path d="M4.3 27.5 L6 29.7 L7.7 27.5" {a}/>'
+            f'<path d="M6 15.3 V29.2" {a} stroke-width="1.4"/>')
     return svg(33, 33, body)
 
 
@@ -442,6 +444,11 @@ GLYPHS["ir"] = '<path d="M-9 -4 H-1 V6 H-9 Z"/><path d="M3 -6 C6 -3 6 3 3 6"/><p
 GLYPHS["banco"] = '<ellipse cx="0" cy="-6" rx="8" ry="3"/><path d="M-8 -6 V6 C-8 10 8 10 8 6 V-6"/><path d="M-8 0 C-8 4 8 4 8 0"/>'
 
 
+# One label size for the three curtain buttons: the largest at which the
+# longest word fits the narrow (40 px) buttons inside their rounded edge.
+CURTAIN_LABEL = round(fit("Fechar", 34, 11), 1)
+
+
 def curtain_button(w, h, kind):
     defs = lingrad("p", PANEL_L, PANEL)
     body = [f'<rect x="1" y="1" width="{w-2}" height="{h-2}" rx="9" fill="url(#p)" stroke="#FFFFFF" stroke-opacity="0.7" stroke-width="1.3"/>']
@@ -450,14 +457,14 @@ def curtain_button(w, h, kind):
     if kind == "abre":
         body.append(f'<path d="M{cx-11} 10 V34 M{cx-7} 10 C{cx-9} 18 {cx-5} 26 {cx-7} 34" {st}/>')
         body.append(f'<path d="M{cx+7} 22 H{cx-3} M{cx+1} 18 L{cx-3} 22 L{cx+1} 26" fill="none" stroke="{ACCENT}" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>')
-        body.append(text(cx, 51, "Abrir", 10))
+        body.append(text(cx, 51, "Abrir", CURTAIN_LABEL))
     elif kind == "fecha":
         body.append(f'<path d="M{cx+11} 10 V34 M{cx+7} 10 C{cx+9} 18 {cx+5} 26 {cx+7} 34" {st}/>')
         body.append(f'<path d="M{cx-7} 22 H{cx+3} M{cx-1} 18 L{cx+3} 22 L{cx-1} 26" fill="none" stroke="{ACCENT}" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>')
-        body.append(text(cx, 51, "Fechar", 8.5))
+        body.append(text(cx, 51, "Fechar", CURTAIN_LABEL))
     else:
         body.append(f'<rect x="{cx-9}" y="13" width="18" height="18" rx="3" fill="{ACCENT}"/>')
-        body.append(text(cx, 51, "Parar", 11))
+        body.append(text(cx, 51, "Parar", CURTAIN_LABEL))
     return svg(w, h, "\n".join(body), defs)
 
 

@@ -1,3 +1,4 @@
+#include "dialogs/mensagemfrm.h"
 #include "ir/ui/FluxoIR.h"
 
 #include "dialogs/aboutboxfrm.h"
@@ -11,7 +12,6 @@
 #include "model/Clock.h"
 
 #include <QDebug>
-#include <QMessageBox>
 
 const QString TFluxoIR::MsgNenhumSinal =
     QStringLiteral("Nenhum sinal recebido. Aponte o controle para o IR Blaster e tente de novo.");
@@ -67,9 +67,10 @@ void TFluxoIR::avisar(const QString& texto)
         mensagem(texto);
         return;
     }
-    auto* m = new QMessageBox(QMessageBox::Warning, QStringLiteral("Orvik"), texto, QMessageBox::Ok, FOwner);
+    auto* m = new TfrmMensagem(FOwner);
     m->setAttribute(Qt::WA_DeleteOnClose);
-    m->open();
+    m->setMensagem(texto);
+    m->abrir();
 }
 
 void TFluxoIR::Som() { TSom::Som(); }

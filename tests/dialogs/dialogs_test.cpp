@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 
 #include "dialogs/aboutboxfrm.h"
 #include "dialogs/confirmboxfrm.h"
+#include "dialogs/mensagemfrm.h"
 #include "dialogs/TimerRelogio.h"
 #include "dialogs/waitdevicesfrm.h"
 #include "model/Clock.h"
@@ -141,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoResultado{"waitdevices_gives_up_after_12s", [](Caixas& f) { return f.wait.ShowModal(); },
                       11999, {}, 1, mrCancel, 12000},
         CasoResultado{"waitdevices_escape", [](Caixas& f) { return f.wait.ShowModal(); },
-                      300, [](Caixas& f) { teclaEsc(&f.wait); }, 0, mrCancel, 300}),
+                      300, [](Caixas& f) { teclaEsc(&f.wait); }, 0, mrCancel, 300},
+        CasoResultado{"waitdevices_cancelar", [](Caixas& f) { return f.wait.ShowModal(); },
+                      5000, [](Caixas& f) { f.wait.ButtonCancelar->click(); }, 0, mrCancel, 5000},
+        CasoResultado{"waitdevices_cancelar_keyboard", [](Caixas& f) { return f.wait.ShowModal(); },
+                      700, [](Caixas& f) { tecla(f.wait.ButtonCancelar, Qt::Key_Space); }, 0, mrCancel, 700}),
     [](const ::testing::TestParamInfo<CasoResultado>& i) { return std::string(i.param.nome); });
 
 // ---------------------------------------------------------------- TfrmAbout
@@ -383,6 +391,120 @@ TEST(CaixasGlobais, OneBoxEachReusedAcrossCalls)
     delete w;
 }
 
+TEST_F(Caixas, DeviceWaitCountsTheSecondsDownAndCancelarIsTheUsersOwn)
+{
+    QSignalSpy cancelado(&wait, &Twaitdevices::cancelado);
+    Resultado r;
+    auto t = aguardar(wait.ShowModal(), &r);
+    EXPECT_EQ(wait.TextTempo->text(), QStringLiteral("Tempo restante: 12 s"));
+    EXPECT_TRUE(wait.ButtonCancelar->isVisible());
+    EXPECT_EQ(wait.focusWidget(), wait.ButtonCancelar); // the box's first control
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(wait.ButtonCancelar);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Cancelar"));
+    const std::pair<qint64, int> passos[] = {{1000, 11}, {4000, 7}, {6999, 1}};
+    for (const auto& [ms, restam] : passos) {
+        avancar(ms);
+        EXPECT_EQ(wait.TextTempo->text(), Twaitdevices::textoTempo(restam));
+    }
+    EXPECT_FALSE(r.valor.has_value());
+    // The time limit is not the user's cancel.
+    avancar(1);
+    ASSERT_TRUE(r.valor.has_value());
+    EXPECT_EQ(*r.valor, mrCancel);
+    EXPECT_EQ(cancelado.count(), 0);
+    EXPECT_EQ(wait.TextTempo->text(), QStringLiteral("Tempo restante: 0 s"));
+
+    // A fresh showing starts again from 12 s; "Cancelar" ends it at once.
+    Resultado r2;
+    auto t2 = aguardar(wait.ShowModal(), &r2);
+    EXPECT_EQ(wait.TextTempo->text(), QStringLiteral("Tempo restante: 12 s"));
+    avancar(3000);
+    EXPECT_EQ(wait.TextTempo->text(), QStringLiteral("Tempo restante: 9 s"));
+    wait.ButtonCancelar->click();
+    girar();
+    EXPECT_EQ(r2.valor, mrCancel);
+    EXPECT_EQ(cancelado.count(), 1);
+    EXPECT_FALSE(wait.isVisible());
+    // Nothing runs on after it.
+    avancar(20000);
+    EXPECT_EQ(wait.TextTempo->text(), QStringLiteral("Tempo restante: 9 s"));
+}
+
+// ---------------------------------------------------------------- TfrmMensagem
+
+TEST(Mensagem, CaixaDoProgramaComTituloTextoEOk)
+{
+    QWidget janela;
+    janela.resize(600, 400);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QPointer<TfrmMensagem> m = new TfrmMensagem(&janela);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->setMensagem(QStringLiteral("Não foi possível salvar no servidor."));
+    m->abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+    // The wait box's look: frameless, panel colour, white frame line.
+    EXPECT_TRUE(m->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(m->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(m->palette().color(QPalette::Window), TCaixaBase::corPainel());
+    EXPECT_EQ(m->fundo->PenColor(), QColor(Qt::white));
+    EXPECT_EQ(m->text(), QStringLiteral("Não foi possível salvar no servidor."));
+    EXPECT_EQ(m->titulo(), QStringLiteral("Orvik"));
+    QAccessibleInterface* caixa = QAccessible::queryAccessibleInterface(m.data());
+    EXPECT_EQ(caixa->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(caixa->text(QAccessible::Name), QStringLiteral("Orvik"));
+    EXPECT_EQ(caixa->text(QAccessible::Description), QStringLiteral("Não foi possível salvar no servidor."));
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(m->ButtonOk);
+    EXPECT_EQ(ok->role(), QAccessible::Button);
+    EXPECT_EQ(ok->text(QAccessible::Name), QStringLiteral("OK"));
+    EXPECT_EQ(m->focusWidget(), m->ButtonOk);
+    QTest::keyClick(m->ButtonOk, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.isNull(); }, 2000));
+}
+
+struct CasoFechar {
+    const char* nome;
+    std::function<void(TfrmMensagem*)> fechar;
+};
+
+class FecharMensagem : public ::testing::TestWithParam<CasoFechar> {};
+
+TEST_P(FecharMensagem, FechaESeDesfaz)
+{
+    QPointer<TfrmMensagem> m = new TfrmMensagem();
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->setMensagem(QStringLiteral("Texto"));
+    m->abrir();
+    GetParam().fechar(m);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.isNull(); }, 2000)) << GetParam().nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FecharMensagem,
+    ::testing::Values(CasoFechar{"ok_clicado", [](TfrmMensagem* m) { m->ButtonOk->click(); }},
+                      CasoFechar{"espaco", [](TfrmMensagem* m) { QTest::keyClick(m->ButtonOk, Qt::Key_Space); }},
+                      CasoFechar{"esc", [](TfrmMensagem* m) { QTest::keyClick(m, Qt::Key_Escape); }},
+                      CasoFechar{"enter_na_caixa", [](TfrmMensagem* m) { QTest::keyClick(m, Qt::Key_Enter); }},
+                      CasoFechar{"close", [](TfrmMensagem* m) { m->close(); }}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST(Mensagem, ATextoLongoACaixaCresceEOTextoCabeInteiro)
+{
+    TfrmMensagem curta;
+    curta.setMensagem(QStringLiteral("Curta."));
+    TfrmMensagem longa;
+    const QString texto = QStringLiteral(
+        "Não foi possível salvar no servidor a central Central Sala. Ela fica na lista e será salva na próxima "
+        "resposta da central ou ao clicar nela.\nO servidor não respondeu dentro do tempo.");
+    longa.setMensagem(texto);
+    EXPECT_GT(longa.height(), curta.height());
+    const QRect precisa = longa.TextMSG->fontMetrics().boundingRect(
+        QRect(0, 0, longa.TextMSG->width(), 10000), Qt::TextWordWrap, texto);
+    EXPECT_GE(longa.TextMSG->height(), precisa.height());
+    EXPECT_GE(longa.ButtonOk->y(), longa.TextMSG->geometry().bottom());
+}
+
 // ---------------------------------------------------------------- screenshots
 
 TEST_F(Caixas, Screenshots)
@@ -401,6 +523,13 @@ TEST_F(Caixas, Screenshots)
                                     QStringLiteral("Confirmação"), QPixmap(QDir(qEnvironmentVariable("ORVIK_DATA_DIR")).filePath(QStringLiteral("icons/btn_vol_mais.png"))));
     EXPECT_TRUE(confirmImage.grab().save(dir + QStringLiteral("/dialog_confirmboximage.png")));
     confirmImage.CloseForm();
+
+    TfrmMensagem mensagem;
+    mensagem.setMensagem(QStringLiteral("Não foi possível salvar no servidor. O dispositivo não foi cadastrado; "
+                                        "repita o reconhecimento."));
+    mensagem.abrir();
+    EXPECT_TRUE(mensagem.grab().save(dir + QStringLiteral("/dialog_mensagem.png")));
+    mensagem.hide();
 
     auto t3 = wait.ShowModal();
     for (const char* nome : {"iav", "keypad", "plug"}) {

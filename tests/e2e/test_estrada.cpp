@@ -289,7 +289,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
         << w->ultimaMensagem().toStdString();
     EXPECT_TRUE(vigia.mostradas.contains(QStringLiteral("Twaitdevices"))) << "a caixa de espera do dispositivo não apareceu";
     const auto dimmer = porMacDisp(kDimmerMac);
-    EXPECT_EQ(dimmer->nome, QStringLiteral("Dimmer"));
+    EXPECT_EQ(dimmer->nome, QStringLiteral("Dimmer 2")); // the project has a "Dimmer" already
     EXPECT_EQ(dimmer->tipo, 3);
     EXPECT_EQ(dimmer->versao, QStringLiteral("2"));
     for (int p = 0; p < 4; ++p) {
@@ -340,7 +340,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
         return canal->liavsirs.size() == 1 && canal->liavsirs[0]->id > 0 && canal->liavsirs[0]->carousel_item && livre();
     }));
     const auto ir = canal->liavsirs[0];
-    EXPECT_EQ(ir->nome, QStringLiteral("Botão de ") + canal->nome);
+    EXPECT_EQ(ir->nome, canal->nome + QStringLiteral(" 1"));
     // The demo blaster's buttons hold keys 1 to 3: the new one takes the lowest free key.
     EXPECT_EQ(ir->key, 4);
     EXPECT_TRUE(ir->codigo.isEmpty());

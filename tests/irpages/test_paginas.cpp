@@ -233,7 +233,7 @@ TEST_F(Paginas, NovosBotoesTomamAChaveLivreDoBlaster)
     ASSERT_EQ(c1->liavsirs.size(), 1);
     const auto& b = c1->liavsirs[0];
     EXPECT_EQ(b->key, 1);
-    EXPECT_EQ(b->nome, QStringLiteral("Botão de Canal 0"));
+    EXPECT_EQ(b->nome, QStringLiteral("Canal 0 1"));
     EXPECT_EQ(b->iavs_canais_id, 31);
     EXPECT_EQ(b->icones_id, 1);
     EXPECT_EQ(b->codigo, QString());

@@ -98,6 +98,21 @@ TEST_F(Centrais, ReconhecerApagaAsMarcasNaHoraEAsRespostasAsDevolvem)
     EXPECT_FALSE(b.central(macSala)->ativo);
 }
 
+TEST_F(Centrais, ReconhecerMostraProcurandoCentraisPeloTempoDaBusca)
+{
+    ASSERT_TRUE(esperar([] { return !frmAbout()->isVisible(); }));
+    textosDaEspera.clear();
+    clicar(b.w->botao(QStringLiteral("ImageToolCentraisReconhecer")));
+    ASSERT_TRUE(esperar([] { return frmAbout()->isVisible(); }, 2000));
+    EXPECT_EQ(frmAbout()->texto(), TPaginaCentrais::textoProcurando);
+    EXPECT_TRUE(frmAbout()->emEsperaModal());
+    salvarTela(frmAbout(), QStringLiteral("centrais_reconhecer_espera"));
+    // Answers are matched while it is up; it closes by itself after the search time.
+    ASSERT_TRUE(esperar([] { return !frmAbout()->isVisible(); }, 5000));
+    EXPECT_EQ(textosDaEspera, QStringList{TPaginaCentrais::textoProcurando});
+    ASSERT_TRUE(esperar([&] { return marcada(b.central(macNova)); }));
+}
+
 TEST_F(Centrais, SelecionarUmaCentralCarregaSeusDispositivos)
 {
     ASSERT_TRUE(b.selecionar(macSala));

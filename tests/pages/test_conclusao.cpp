@@ -11,9 +11,11 @@
 #include "lan/Main_Form.h"
 #include "wizard/MainEstrutura.h"
 #include "wizard/PaginaConclusao.h"
+#include "wizard/PaginaDispositivos.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +243,35 @@ TEST_F(Conclusao, SalvarDispositivosEnviaSoAsSaidas)
     EXPECT_EQ(b.sims.first()->linhasTCP().mid(0, 3),
               (QStringList{"DELETE OUTPUTCONFIG", "CONFIG OUTPUT: MAC%1201 ID%3 QTDCHAN%2", "EXITCONFIG"}));
     EXPECT_EQ(b.central(macSala)->objetivo, 1);
+    EXPECT_EQ(b.w->paginaAtual(), PaginaDispositivos);
+    // The outcome shows on the devices page itself.
+    QLabel* texto = b.w->paginaDispositivos().TextEnvioDispositivos;
+    ASSERT_TRUE(esperar([&] { return texto->text().startsWith(TPaginaDispositivos::textoEnvioConcluido.left(15)); }));
+    EXPECT_TRUE(texto->isVisible());
+    salvarTela(b.w.get(), QStringLiteral("dispositivos_salvar_concluido"));
+}
+
+TEST_F(Conclusao, SalvarDispositivosMostraAsEtapasNaPropriaPagina)
+{
+    b.w->goToDispositivo();
+    QLabel* texto = b.w->paginaDispositivos().TextEnvioDispositivos;
+    ASSERT_NE(texto, nullptr);
+    EXPECT_TRUE(texto->text().isEmpty());
+    // Every text the push shows while it runs, as the devices page shows it.
+    QStringList vistos;
+    QObject contexto;
+    QObject::connect(&b.w->paginaConclusao().envio(), &TEnvioConfiguracao::TextoGeral, &contexto,
+                     [&](const QString&) { QTimer::singleShot(0, &contexto, [&] { vistos << texto->text(); }); });
+    clicar(b.w->botao(QStringLiteral("ImageToolDispositivosSalvar")));
+    ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído") && !b.w->ocupado(); },
+                        30000));
+    ASSERT_TRUE(esperar([&] { return texto->text() != QStringLiteral("Concluído") && !texto->text().isEmpty(); }));
+    vistos.removeAll(QString());
+    EXPECT_FALSE(vistos.isEmpty());
+    EXPECT_TRUE(texto->text() == TPaginaDispositivos::textoEnvioConcluido
+                || texto->text().startsWith(TPaginaDispositivos::textoEnvioComAvisos))
+        << texto->text().toStdString();
+    // The full push's texts stay on its own page.
     EXPECT_EQ(b.w->paginaAtual(), PaginaDispositivos);
 }
 

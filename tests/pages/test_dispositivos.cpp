@@ -11,6 +11,8 @@
 #include "wizard/PaginaDispositivos.h"
 
 #include <QMessageBox>
+#include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -72,7 +74,8 @@ TEST_F(Dispositivos, CadaModeloDaOsSeusRegistrosNaMemoriaENaNuvem)
     ASSERT_TRUE(resultado.dispositivo);
     auto d = resultado.dispositivo;
     EXPECT_GT(d->id, 0);
-    EXPECT_EQ(d->nome, QStringLiteral("Dimmer"));
+    // The central has a "Dimmer" already: the new one reads differently.
+    EXPECT_EQ(d->nome, QStringLiteral("Dimmer 2"));
     EXPECT_EQ(d->tipo, 3);
     EXPECT_EQ(d->versao, QStringLiteral("2"));
     EXPECT_EQ(d->mac, 1201);
@@ -99,7 +102,8 @@ TEST_F(Dispositivos, CadaModeloDaOsSeusRegistrosNaMemoriaENaNuvem)
     EXPECT_EQ(resultado.iav->dispositivo_pai.get(), resultado.dispositivo.get());
     EXPECT_EQ(resultado.iav->mac, 1320);
     EXPECT_EQ(resultado.iav->modelo, 4);
-    EXPECT_EQ(resultado.iav->nome, QStringLiteral("IR Blaster"));
+    EXPECT_EQ(resultado.iav->nome, QStringLiteral("IR Blaster 2"));
+    EXPECT_EQ(resultado.dispositivo->nome, QStringLiteral("IR Blaster 2"));
     EXPECT_EQ(resultado.dispositivo->tipo, 4);
     EXPECT_EQ(resultado.dispositivo->lcargas.Count(), 0);
     EXPECT_EQ(sala->liavs.Count(), iavsAntes + 1);
@@ -158,6 +162,45 @@ TEST_F(Dispositivos, CadaModeloDaOsSeusRegistrosNaMemoriaENaNuvem)
         keypads << k->mac * 100 + k->lkeypadkeys.Count() + k->lsenhakeys.Count();
     EXPECT_TRUE(keypads.contains(2001 * 100 + 6));
     EXPECT_TRUE(keypads.contains(2100 * 100 + 10));
+}
+
+TEST_F(Dispositivos, DoisDimmersNuncaTemOMesmoNome)
+{
+    ASSERT_TRUE(registrar(23, 2, 1201));
+    ASSERT_TRUE(registrar(23, 2, 1202));
+    ASSERT_TRUE(esperar([&] { return !b.w->TimerReconhecerDispositivos->isActive(); }, 3000));
+    const QStringList nomes = nomesDosPaineis(*b.w, PaginaDispositivos);
+    EXPECT_EQ(nomes.count(QStringLiteral("Dimmer")), 1);
+    EXPECT_TRUE(nomes.contains(QStringLiteral("Dimmer 2")));
+    EXPECT_TRUE(nomes.contains(QStringLiteral("Dimmer 3")));
+    // As stored on the service.
+    auto s = b.sessaoNova();
+    auto guardada = centralPorMac(*s, macSala);
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ(guardada->ldispositivos.at(guardada->ldispositivos.getIndexByMac(1202))->nome, QStringLiteral("Dimmer 3"));
+}
+
+TEST_F(Dispositivos, CancelarNaEsperaDoCadastroNaoCriaNada)
+{
+    auto sala = b.central(macSala);
+    const int dispositivos = sala->ldispositivos.Count();
+    // This central never reports a device on its own.
+    QPointer<Twaitdevices> caixa = waitdevices();
+    clicar(b.w->botao(QStringLiteral("ImageToolDispositivosAdicionar")));
+    ASSERT_TRUE(esperar([&] { return caixa->isVisible(); }));
+    EXPECT_EQ(caixa->TextTempo->text(), Twaitdevices::textoTempo(12));
+    clicar(caixa->ButtonCancelar);
+    ASSERT_TRUE(esperar([&] { return !caixa->isVisible(); }));
+    // A report that comes after the user gave up registers nothing.
+    b.w->paginaDispositivos().addNewDispositivo(23, QStringLiteral("2"), 1777);
+    girar(300);
+    EXPECT_EQ(b.w->paginaDispositivos().registrosPendentes(), 0);
+    EXPECT_EQ(sala->ldispositivos.Count(), dispositivos);
+    EXPECT_EQ(sala->ldispositivos.getIndexByMac(1777), -1);
+    EXPECT_FALSE(b.w->TimerReconhecerDispositivos->isActive());
+    // The next "Adicionar" listens again.
+    ASSERT_TRUE(registrar(23, 2, 1201));
+    EXPECT_TRUE(resultado.dispositivo);
 }
 
 TEST_F(Dispositivos, RelatoRepetidoOuModeloDesconhecidoNaoCriaNada)

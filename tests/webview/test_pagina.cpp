@@ -13,6 +13,7 @@
 #include "wizard/MainEstrutura.h"
 #include "wizard/PaginaConfiguracoes.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -198,6 +199,29 @@ TEST_F(PaginaWeb, MostraOSiteDaCentralQuandoCarrega)
     EXPECT_FALSE(pagina().navegador()->LabelAvisoConfiguracoes->isVisible());
     QTest::qWait(300); // let the engine paint before the picture
     salvarTela(w.get(), QStringLiteral("webview_site_da_central"));
+}
+
+TEST_F(PaginaWeb, TabSaiDoSiteEChegaABarra)
+{
+    w->goToCamera();
+    QTest::mouseClick(w->botao(QStringLiteral("ImageToolCameraAvancar")), Qt::LeftButton);
+    ASSERT_TRUE(esperar([&] { return crmVisivel(); }));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QWebEngineView* crm = pagina().crm();
+    auto noSite = [crm] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == crm || crm->isAncestorOf(f));
+    };
+    crm->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(esperar([&] { return noSite(); }, 5000));
+    // The site would keep Tab for its own links: it leaves the site all the same.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->botao(QStringLiteral("ImageToolConfiguracaoVoltar")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(noSite());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->botao(QStringLiteral("ImageToolConfiguracaoAvancar")));
 }
 
 TEST_F(PaginaWeb, MostrarDuasVezesRecarregaComNovaEspera)

@@ -73,15 +73,15 @@ TEST_P(SetasDoCarrossel, PosicaoAposCadaClique)
 INSTANTIATE_TEST_SUITE_P(
     Casos, SetasDoCarrossel,
     ::testing::Values(
-        // 10 icon tiles: range 1620, maximum 1130.
+        // 10 icon tiles: range 1620; the end shows whole tiles: maximum 7 x 162 = 1134.
         CasoSetas{"avanca_e_encaixa", 10, false, "RRR", {176, 324, 500}},
         CasoSetas{"volta_encaixa_abaixo", 10, false, "RRRLLLL", {176, 324, 500, 486, 310, 162, 0}},
         CasoSetas{"de_176_volta_para_162", 10, false, "RL", {176, 162}},
         CasoSetas{"esquerda_em_zero_fica", 10, false, "LL", {0, 0}},
         CasoSetas{"ate_o_fim_fica_no_maximo", 10, false, "RRRRRRRRRRRR",
-                  {176, 324, 500, 648, 824, 972, 1130, 1130, 1130, 1130, 1130, 1130}},
-        // 4 icon tiles: range 648, maximum 158 (not a multiple of 162).
-        CasoSetas{"fim_da_faixa_curta", 4, false, "RRL", {158, 158, 0}},
+                  {176, 324, 500, 648, 824, 972, 1134, 1134, 1134, 1134, 1134, 1134}},
+        // 4 icon tiles: range 648; the end is widened to a whole tile: maximum 162.
+        CasoSetas{"fim_da_faixa_curta", 4, false, "RRL", {162, 162, 0}},
         // No more items than fit: never scrolls.
         CasoSetas{"poucos_itens", 3, false, "RRLR", {0, 0, 0, 0}},
         CasoSetas{"vazio", 0, false, "RL", {0, 0}},

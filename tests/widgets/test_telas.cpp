@@ -157,6 +157,41 @@ TEST_F(Telas, CarrosselDeCortinas)
     EXPECT_EQ(img.size(), QSize(609 + 80, 221 + 70));
 }
 
+TEST_F(Telas, CortinasDeNomesLongosComFocoNoTeclado)
+{
+    TImageListIcon lista;
+    auto item = std::make_shared<TImageItem>();
+    item->Name = item->Arquivo = QStringLiteral("cortina_sala.png");
+    lista.append(item);
+    Banda b(QStringLiteral("CORTINAS CADASTRADAS   -   Módulo de cortinas"), 609, 221);
+    int x = 0;
+    const QStringList nomes{"Módulo de cortinas Frente", "Módulo de cortinas Fundos", "Módulo de cortinas Quarto"};
+    QList<TCortinaPanel*> tiles;
+    for (int i = 0; i < nomes.size(); ++i) {
+        auto c = std::make_shared<Tcargas>();
+        c->nome = nomes[i];
+        c->mac = 9 + i * 45;
+        auto* t = new TCortinaPanel(b.carrossel->ScrollBoxCarrossel);
+        t->setData(c);
+        t->move(x, 18);
+        x += t->width();
+        t->setImageListIcon(&lista);
+        t->setImageIndex(0);
+        t->setCreated(true);
+        tiles << t;
+    }
+    b.janela.show();
+    (void)QTest::qWaitForWindowExposed(&b.janela);
+    tiles[1]->ImageBotaoAbre->setFocus(Qt::TabFocusReason);
+    const QImage img = b.salvar(QStringLiteral("widgets_cortinas_foco.png"));
+    EXPECT_EQ(img.size(), QSize(609 + 80, 221 + 70));
+    // The badge corner of a tile and its three buttons, three times larger.
+    const QPixmap canto = tiles[0]->grab(QRect(0, 0, 60, 45));
+    canto.scaled(canto.size() * 3).save(QDir(pastaScreenshots()).filePath(QStringLiteral("widgets_cortina_canto_3x.png")));
+    const QPixmap botoes = tiles[0]->grab(QRect(0, 140, 179, 64));
+    botoes.scaled(botoes.size() * 3).save(QDir(pastaScreenshots()).filePath(QStringLiteral("widgets_cortina_botoes_3x.png")));
+}
+
 TEST_F(Telas, CarrosselRoladoComSetas)
 {
     Banda b(QStringLiteral("DISPOSITIVOS DISPONÍVEIS"), 549, 153);
