@@ -193,14 +193,15 @@ TEST_F(Dispositivos, CancelarNaEsperaDoCadastroNaoCriaNada)
     ASSERT_TRUE(esperar([&] { return !caixa->isVisible(); }));
     // A report that comes after the user gave up registers nothing.
     b.w->paginaDispositivos().addNewDispositivo(23, QStringLiteral("2"), 1777);
-    girar(300);
     EXPECT_EQ(b.w->paginaDispositivos().registrosPendentes(), 0);
     EXPECT_EQ(sala->ldispositivos.Count(), dispositivos);
-    EXPECT_EQ(sala->ldispositivos.getIndexByMac(1777), -1);
     EXPECT_FALSE(b.w->TimerReconhecerDispositivos->isActive());
-    // The next "Adicionar" listens again.
+    // The next "Adicionar" listens again; by the time its device is stored the
+    // ignored report would have been stored too.
     ASSERT_TRUE(registrar(23, 2, 1201));
     EXPECT_TRUE(resultado.dispositivo);
+    EXPECT_EQ(sala->ldispositivos.getIndexByMac(1777), -1);
+    EXPECT_EQ(sala->ldispositivos.Count(), dispositivos + 1);
 }
 
 TEST_F(Dispositivos, RelatoRepetidoOuModeloDesconhecidoNaoCriaNada)
