@@ -72,6 +72,7 @@ TBancoServidor::TBancoServidor(QString caminho, QString dataDir)
 
 TBancoServidor::~TBancoServidor()
 {
+    mantidas_.clear();
     preparadas_.clear();
     if (db_.isValid())
         db_.close();
@@ -115,6 +116,31 @@ QString TBancoServidor::chaveMac(const QString& mac)
     return zeros ? QString() : k;
 }
 
+namespace {
+
+void vincular(QSqlQuery& query, const QVariantList& binds)
+{
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant& b = binds[i];
+        // text columns are NOT NULL: an absent text is the empty text
+        if (b.typeId() == QMetaType::QString && b.toString().isNull())
+            query.bindValue(i, QStringLiteral(""));
+        else
+            query.bindValue(i, b);
+    }
+}
+
+} // namespace
+
+void TBancoServidor::falhou(const QString& sql, const QSqlQuery& query)
+{
+    const QString m = QStringLiteral("Falha no banco de dados (%1): %2").arg(sql, query.lastError().text());
+    if (violouUnicidade(query.lastError()))
+        throw TErroUnicidade(m);
+    reconectarSePerdida();
+    throw TErroServidor(m);
+}
+
 QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
 {
     QSqlQuery query(db_);
@@ -126,7 +152,8 @@ QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
         // prepare and its deallocation would cost two more round trips).
         // The driver reads the whole result at exec, so a kept statement
         // holds nothing on the server. SQLite prepares in-process: a kept
-        // statement would keep its read snapshot, so it is made each time.
+        // statement left unfinished would keep its read snapshot, so here it
+        // is made each time (see comPreparada for the kept ones).
         auto kept = preparadas_.find(sql);
         if (tipo_ == Tipo::PostgreSQL && kept != preparadas_.end()) {
             query = *kept;
@@ -139,24 +166,33 @@ QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
                 preparadas_.insert(sql, query);
             }
         }
-        for (int i = 0; i < binds.size(); ++i) {
-            const QVariant& b = binds[i];
-            // text columns are NOT NULL: an absent text is the empty text
-            if (b.typeId() == QMetaType::QString && b.toString().isNull())
-                query.bindValue(i, QStringLiteral(""));
-            else
-                query.bindValue(i, b);
-        }
+        vincular(query, binds);
         ok = query.exec();
     }
-    if (!ok) {
-        const QString m = QStringLiteral("Falha no banco de dados (%1): %2").arg(sql, query.lastError().text());
-        if (violouUnicidade(query.lastError()))
-            throw TErroUnicidade(m);
-        reconectarSePerdida();
-        throw TErroServidor(m);
-    }
+    if (!ok)
+        falhou(sql, query);
     return query;
+}
+
+std::shared_ptr<QSqlQuery> TBancoServidor::preparadaMantida(const QString& sql)
+{
+    auto it = mantidas_.constFind(sql);
+    if (it != mantidas_.constEnd())
+        return *it;
+    if (mantidas_.size() >= 512)
+        mantidas_.clear();
+    auto query = std::make_shared<QSqlQuery>(db_);
+    if (!query->prepare(sql))
+        throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, query->lastError().text()));
+    mantidas_.insert(sql, query);
+    return query;
+}
+
+void TBancoServidor::executarMantida(QSqlQuery& query, const QString& sql, const QVariantList& binds)
+{
+    vincular(query, binds);
+    if (!query.exec())
+        falhou(sql, query);
 }
 
 void TBancoServidor::conectar()
@@ -233,6 +269,7 @@ void TBancoServidor::reconectarSePerdida()
         return;
     qWarning("orvik-cloud: conexão com %s perdida; reconectando", qPrintable(descricao()));
     preparadas_.clear();
+    mantidas_.clear();
     db_.close();
     if (!db_.open())
         qWarning("orvik-cloud: não foi possível reconectar: %s", qPrintable(db_.lastError().text()));
@@ -541,8 +578,8 @@ int TBancoServidor::procurarEmCache(const QString& nome, const QString& senha, q
     // the user: the pair is good only while the row is as verified.
     QString atual;
     try {
-        auto query = exec(QStringLiteral("SELECT senha_hash FROM usuarios WHERE id = ? AND nome = ?"), {id, nome});
-        atual = query.next() ? query.value(0).toString() : QString();
+        atual = comPreparada(QStringLiteral("SELECT senha_hash FROM usuarios WHERE id = ? AND nome = ?"), {id, nome},
+                             [](QSqlQuery& query) { return query.next() ? query.value(0).toString() : QString(); });
     } catch (const TErroServidor&) {
         return 0; // the full check reports the failure
     }
@@ -714,8 +751,7 @@ int TBancoServidor::dono(const TTabelaServ& t, int id)
     const auto it = consultas.constFind(t.nome);
     if (it == consultas.constEnd())
         return 0; // catalogue rows have no owner
-    auto query = exec(*it, {id});
-    return query.next() ? query.value(0).toInt() : 0;
+    return comPreparada(*it, {id}, [](QSqlQuery& query) { return query.next() ? query.value(0).toInt() : 0; });
 }
 
 bool TBancoServidor::exigeAutenticacao(const TSoapRequest& req)
@@ -745,10 +781,9 @@ QByteArray TBancoServidor::listar(const TTabelaServ& t, const QString& where, co
         // An empty table, answered when the caller may not see the rows.
         return (QLatin1Char('<') + t.nome + QStringLiteral("></") + t.nome + QLatin1Char('>')).toUtf8();
     }
-    auto query = exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY id").arg(t.colunasSelect(), q(t.nome), where),
-                      binds);
     QByteArray x;
-    t.linhasXml(query, x);
+    comPreparada(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY id").arg(t.colunasSelect(), q(t.nome), where),
+                 binds, [&](QSqlQuery& query) { t.linhasXml(query, x); });
     return x;
 }
 
@@ -797,12 +832,13 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
             cols.append(q(n));
             marcas.append(QStringLiteral("?"));
         }
-        auto query = exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
-                              .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                          valores);
-        const int novo = query.next() ? query.value(0).toInt() : 0;
-        acabar(query);
-        return novo;
+        return comPreparada(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
+                                .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                            valores, [](QSqlQuery& query) {
+                                const int novo = query.next() ? query.value(0).toInt() : 0;
+                                acabar(query);
+                                return novo;
+                            });
     }
     case 2: {
         if (dono(t, id) != me || !referenciasProprias())

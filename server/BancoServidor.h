@@ -138,6 +138,15 @@ private:
     // With PostgreSQL the answer shares its prepared statement with the next
     // exec of the same SQL: read it before running that statement again.
     QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
+    // Runs a statement kept prepared on this connection (both backends) and
+    // hands it to ler(query) for its rows, then finishes it, also when ler
+    // throws: a finished SQLite statement is reset and holds no read
+    // snapshot. ler must not run the same SQL again.
+    template <class F>
+    auto comPreparada(const QString& sql, const QVariantList& binds, F&& ler) -> decltype(ler(std::declval<QSqlQuery&>()));
+    std::shared_ptr<QSqlQuery> preparadaMantida(const QString& sql);
+    void executarMantida(QSqlQuery& query, const QString& sql, const QVariantList& binds);
+    [[noreturn]] void falhou(const QString& sql, const QSqlQuery& query);
     // A table answer as UTF-8 (an operation's text result travels as such).
     QByteArray listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
     int sincronizar(const TTabelaServ& t, const Args& a, int me, const QHash<QString, QVariant>& fixos = {},
@@ -176,8 +185,23 @@ private:
         QHash<int, TVerificado> porUsuario;
     };
     QHash<QString, QSqlQuery> preparadas_; // PostgreSQL: statements prepared on this connection
+    QHash<QString, std::shared_ptr<QSqlQuery>> mantidas_; // the hot statements (comPreparada)
     std::shared_ptr<THashesVerificados> hashes_ = std::make_shared<THashesVerificados>();
 };
+
+template <class F>
+auto TBancoServidor::comPreparada(const QString& sql, const QVariantList& binds, F&& ler)
+    -> decltype(ler(std::declval<QSqlQuery&>()))
+{
+    const std::shared_ptr<QSqlQuery> kept = preparadaMantida(sql); // held: ler may add statements
+    QSqlQuery& query = *kept;
+    executarMantida(query, sql, binds);
+    struct Fim {
+        QSqlQuery& q;
+        ~Fim() { q.finish(); }
+    } fim{query};
+    return ler(query);
+}
 
 template <class F>
 auto TBancoServidor::emTransacao(F&& f) -> decltype(f())
