@@ -741,11 +741,17 @@ QHash<QString, QString> consultasDeDono()
     return r;
 }
 
+const QHash<QString, QString>& consultasDono()
+{
+    static const QHash<QString, QString> consultas = consultasDeDono();
+    return consultas;
+}
+
 } // namespace
 
 int TBancoServidor::dono(const TTabelaServ& t, int id)
 {
-    static const QHash<QString, QString> consultas = consultasDeDono();
+    const QHash<QString, QString>& consultas = consultasDono();
     if (id <= 0)
         return 0;
     const auto it = consultas.constFind(t.nome);
@@ -772,18 +778,30 @@ QVariant TBancoServidor::executar(const TSoapRequest& req, const TContextoChamad
     if (it == handlers_.constEnd())
         throw TErroServidor(QStringLiteral("Operação sem implementação: %1").arg(req.operacao->nome));
     const Args a{req.operacao, &req.argumentos};
+    struct Modo {
+        bool& m;
+        bool antes;
+        ~Modo() { m = antes; }
+    } modo{textoSoap_, textoSoap_};
+    textoSoap_ = ctx.textoSoap;
     return (*it)(a, ctx);
 }
 
-QByteArray TBancoServidor::listar(const TTabelaServ& t, const QString& where, const QVariantList& binds)
+QVariant TBancoServidor::listar(const TTabelaServ& t, const QString& where, const QVariantList& binds)
 {
+    QByteArray x;
     if (where.isEmpty()) {
         // An empty table, answered when the caller may not see the rows.
-        return (QLatin1Char('<') + t.nome + QStringLiteral("></") + t.nome + QLatin1Char('>')).toUtf8();
+        const QByteArray vazia = (QLatin1Char('<') + t.nome + QStringLiteral("></") + t.nome + QLatin1Char('>')).toUtf8();
+        if (!textoSoap_)
+            return vazia;
+        Tabelas::escaparUtf8(x, vazia.constData(), vazia.size(), false);
+        return QVariant::fromValue(TTextoSoap{x});
     }
-    QByteArray x;
     comPreparada(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY id").arg(t.colunasSelect(), q(t.nome), where),
-                 binds, [&](QSqlQuery& query) { t.linhasXml(query, x); });
+                 binds, [&](QSqlQuery& query) { t.linhasXml(query, x, textoSoap_); });
+    if (textoSoap_)
+        return QVariant::fromValue(TTextoSoap{std::move(x)});
     return x;
 }
 
@@ -928,12 +946,18 @@ void TBancoServidor::registrar()
     };
 
     // Tables of one parent, asked for by the parent's id (first parameter).
+    // The parent's owner is checked in the same statement (its owner query
+    // as a subquery, run once).
     auto porPai = [this](const TTabelaServ& t) {
-        return [this, &t](const Args& a, const TContextoChamada& ctx) -> QVariant {
+        const QString donoPai = consultasDono().value(t.tabelaPai);
+        const QString onde = donoPai.isEmpty()
+            ? QString()
+            : q(t.colunaPai) + QStringLiteral(" = ? AND (") + donoPai + QStringLiteral(") = ?");
+        return [this, &t, onde](const Args& a, const TContextoChamada& ctx) -> QVariant {
             const int pai = a.pos(0);
-            if (dono(Tabelas::porNome(t.tabelaPai), pai) != ctx.userId)
+            if (onde.isEmpty() || pai <= 0 || ctx.userId <= 0)
                 return listar(t);
-            return listar(t, q(t.colunaPai) + QStringLiteral(" = ?"), {pai});
+            return listar(t, onde, {pai, pai, ctx.userId});
         };
     };
     // One row, asked for by (parent id, id).

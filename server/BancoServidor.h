@@ -46,7 +46,14 @@ struct TContextoChamada {
     int userId = 0;
     QString nome;
     QString senha;
+    bool textoSoap = false; // table answers as TTextoSoap
 };
+
+// A table answer already escaped as the text of the SOAP answer (UTF-8).
+struct TTextoSoap {
+    QByteArray escapado;
+};
+Q_DECLARE_METATYPE(TTextoSoap)
 
 class TBancoServidor {
 public:
@@ -148,7 +155,8 @@ private:
     void executarMantida(QSqlQuery& query, const QString& sql, const QVariantList& binds);
     [[noreturn]] void falhou(const QString& sql, const QSqlQuery& query);
     // A table answer as UTF-8 (an operation's text result travels as such).
-    QByteArray listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
+    // A QByteArray, or a TTextoSoap while the call asks for it.
+    QVariant listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
     int sincronizar(const TTabelaServ& t, const Args& a, int me, const QHash<QString, QVariant>& fixos = {},
                     const QList<QPair<QString, QString>>& refs = {});
     int syncUsuario(const Args& a, const TContextoChamada& ctx);
@@ -185,6 +193,7 @@ private:
         QHash<int, TVerificado> porUsuario;
     };
     QHash<QString, QSqlQuery> preparadas_; // PostgreSQL: statements prepared on this connection
+    bool textoSoap_ = false; // the running call's TContextoChamada::textoSoap
     QHash<QString, std::shared_ptr<QSqlQuery>> mantidas_; // the hot statements (comPreparada)
     std::shared_ptr<THashesVerificados> hashes_ = std::make_shared<THashesVerificados>();
 };

@@ -253,7 +253,12 @@ TRespostaHttp TServicoCloud::respostaSoap(const TOperacao& op, const QVariant& v
         r.corpo = Soap::montarResposta(op, v);
         return r;
     }
-    if (v.typeId() == QMetaType::QByteArray) { // a table answer, already UTF-8
+    if (v.typeId() == qMetaTypeId<TTextoSoap>()) { // a table answer, escaped already
+        const TTextoSoap* t = static_cast<const TTextoSoap*>(v.constData());
+        r.corpo.reserve(it->antes.size() + it->depois.size() + t->escapado.size());
+        r.corpo += it->antes;
+        r.corpo += t->escapado;
+    } else if (v.typeId() == QMetaType::QByteArray) { // a table answer, UTF-8
         const QByteArray texto = v.toByteArray();
         r.corpo.reserve(it->antes.size() + it->depois.size() + texto.size() + texto.size() / 4 + 64);
         r.corpo += it->antes;
@@ -414,6 +419,7 @@ void TServicoCloud::executarSoap(const ChamadaPtr& c)
         std::unique_lock<std::mutex> turno(escrita_, std::defer_lock);
         if (c->req.operacao->nome.startsWith(QLatin1String("sync_")) && b.db().driverName() == QLatin1String("QSQLITE"))
             turno.lock();
+        c->ctx.textoSoap = true; // table answers come escaped for the answer, in one pass
         const QVariant v = b.executar(c->req, c->ctx);
         if (turno.owns_lock())
             turno.unlock();
