@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -174,25 +177,147 @@ QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
     return query;
 }
 
-std::shared_ptr<QSqlQuery> TBancoServidor::preparadaMantida(const QString& sql)
+struct TBancoServidor::TMantida {
+    std::unique_ptr<QSqlQuery> qt; // PostgreSQL
+    sqlite3_stmt* st = nullptr;    // SQLite
+    ~TMantida() { sqlite3_finalize(st); }
+};
+
+std::shared_ptr<TBancoServidor::TMantida> TBancoServidor::preparadaMantida(const QString& sql)
 {
     auto it = mantidas_.constFind(sql);
     if (it != mantidas_.constEnd())
         return *it;
     if (mantidas_.size() >= 512)
         mantidas_.clear();
-    auto query = std::make_shared<QSqlQuery>(db_);
-    if (!query->prepare(sql))
-        throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, query->lastError().text()));
-    mantidas_.insert(sql, query);
-    return query;
+    auto m = std::make_shared<TMantida>();
+    if (tipo_ == Tipo::SQLite && sqlite_) {
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v3(sqlite_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &m->st, nullptr)
+            != SQLITE_OK)
+            throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, QString::fromUtf8(sqlite3_errmsg(sqlite_))));
+    } else {
+        m->qt = std::make_unique<QSqlQuery>(db_);
+        if (!m->qt->prepare(sql))
+            throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, m->qt->lastError().text()));
+    }
+    mantidas_.insert(sql, m);
+    return m;
 }
 
-void TBancoServidor::executarMantida(QSqlQuery& query, const QString& sql, const QVariantList& binds)
+TLinhas TBancoServidor::executarMantida(TMantida& m, const QString& sql, const QVariantList& binds)
 {
-    vincular(query, binds);
-    if (!query.exec())
-        falhou(sql, query);
+    TLinhas l;
+    if (!m.st) {
+        vincular(*m.qt, binds);
+        if (!m.qt->exec())
+            falhou(sql, *m.qt);
+        l.q_ = m.qt.get();
+        return l;
+    }
+    sqlite3_reset(m.st);
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant& b = binds[i];
+        int rc = SQLITE_OK;
+        switch (b.typeId()) {
+        case QMetaType::QString: { // text columns are NOT NULL: an absent text is the empty text
+            const QByteArray u = b.toString().toUtf8();
+            rc = sqlite3_bind_text(m.st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::UChar:
+        case QMetaType::SChar:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            rc = sqlite3_bind_int64(m.st, i + 1, b.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(m.st, i + 1, b.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray a = b.toByteArray();
+            rc = sqlite3_bind_blob(m.st, i + 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default:
+            if (!b.isValid() || b.isNull()) {
+                rc = sqlite3_bind_null(m.st, i + 1);
+            } else {
+                const QByteArray u = b.toString().toUtf8();
+                rc = sqlite3_bind_text(m.st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw TErroServidor(QStringLiteral("Falha no banco de dados (%1): %2")
+                                    .arg(sql, QString::fromUtf8(sqlite3_errmsg(sqlite_))));
+    }
+    l.st_ = m.st;
+    l.rc_ = sqlite3_step(m.st);
+    if (l.rc_ != SQLITE_ROW && l.rc_ != SQLITE_DONE) {
+        const int estendido = sqlite3_extended_errcode(sqlite_);
+        const QString msg = QStringLiteral("Falha no banco de dados (%1): %2")
+                                .arg(sql, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+        sqlite3_reset(m.st);
+        if (estendido == SQLITE_CONSTRAINT_UNIQUE || estendido == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw TErroUnicidade(msg);
+        throw TErroServidor(msg);
+    }
+    return l;
+}
+
+void TBancoServidor::terminarMantida(TMantida& m)
+{
+    if (m.st)
+        sqlite3_reset(m.st);
+    else
+        m.qt->finish();
+}
+
+bool TLinhas::proxima()
+{
+    if (q_)
+        return q_->next();
+    if (primeira_) {
+        primeira_ = false;
+        return rc_ == SQLITE_ROW;
+    }
+    if (rc_ != SQLITE_ROW)
+        return false;
+    rc_ = sqlite3_step(st_);
+    if (rc_ != SQLITE_ROW && rc_ != SQLITE_DONE)
+        throw TErroServidor(QStringLiteral("Falha no banco de dados: %1")
+                                .arg(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st_)))));
+    return rc_ == SQLITE_ROW;
+}
+
+QVariant TLinhas::valor(int coluna) const
+{
+    if (q_)
+        return q_->value(coluna);
+    if (rc_ != SQLITE_ROW)
+        return {};
+    switch (sqlite3_column_type(st_, coluna)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(st_, coluna));
+    case SQLITE_FLOAT: return sqlite3_column_double(st_, coluna);
+    case SQLITE_NULL: return {};
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, coluna));
+        return QByteArray(p, sqlite3_column_bytes(st_, coluna));
+    }
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, coluna));
+        return QString::fromUtf8(p, sqlite3_column_bytes(st_, coluna));
+    }
+    }
 }
 
 void TBancoServidor::conectar()
@@ -232,7 +357,11 @@ void TBancoServidor::conectar()
     if (!db_.open())
         throw TErroServidor(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
                                 .arg(descricao(), db_.lastError().text()));
+    sqlite_ = nullptr;
     if (tipo_ == Tipo::SQLite) {
+        const QVariant h = db_.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+            sqlite_ = *static_cast<sqlite3* const*>(h.constData());
         // The wait first: another process may be creating the file right now.
         exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -579,7 +708,7 @@ int TBancoServidor::procurarEmCache(const QString& nome, const QString& senha, q
     QString atual;
     try {
         atual = comPreparada(QStringLiteral("SELECT senha_hash FROM usuarios WHERE id = ? AND nome = ?"), {id, nome},
-                             [](QSqlQuery& query) { return query.next() ? query.value(0).toString() : QString(); });
+                             [](TLinhas& l) { return l.proxima() ? l.valor(0).toString() : QString(); });
     } catch (const TErroServidor&) {
         return 0; // the full check reports the failure
     }
@@ -757,7 +886,7 @@ int TBancoServidor::dono(const TTabelaServ& t, int id)
     const auto it = consultas.constFind(t.nome);
     if (it == consultas.constEnd())
         return 0; // catalogue rows have no owner
-    return comPreparada(*it, {id}, [](QSqlQuery& query) { return query.next() ? query.value(0).toInt() : 0; });
+    return comPreparada(*it, {id}, [](TLinhas& l) { return l.proxima() ? l.valor(0).toInt() : 0; });
 }
 
 bool TBancoServidor::exigeAutenticacao(const TSoapRequest& req)
@@ -799,7 +928,12 @@ QVariant TBancoServidor::listar(const TTabelaServ& t, const QString& where, cons
         return QVariant::fromValue(TTextoSoap{x});
     }
     comPreparada(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY id").arg(t.colunasSelect(), q(t.nome), where),
-                 binds, [&](QSqlQuery& query) { t.linhasXml(query, x, textoSoap_); });
+                 binds, [&](TLinhas& l) {
+                     if (l.sqlite())
+                         t.linhasXml(l.sqlite(), x, textoSoap_);
+                     else
+                         t.linhasXml(*l.qt(), x, textoSoap_);
+                 });
     if (textoSoap_)
         return QVariant::fromValue(TTextoSoap{std::move(x)});
     return x;
@@ -852,9 +986,10 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
         }
         return comPreparada(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
                                 .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                            valores, [](QSqlQuery& query) {
-                                const int novo = query.next() ? query.value(0).toInt() : 0;
-                                acabar(query);
+                            valores, [](TLinhas& l) {
+                                const int novo = l.proxima() ? l.valor(0).toInt() : 0;
+                                while (l.proxima()) { // to its end: the commit is in the step
+                                }
                                 return novo;
                             });
     }

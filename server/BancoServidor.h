@@ -42,6 +42,26 @@ struct TFalhasLogin {
 };
 
 // Who is calling: the user authenticated by HTTP Basic (0 when none).
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The rows of a statement kept prepared: on SQLite the statement itself (the
+// first row already stepped onto), on PostgreSQL its query.
+class TLinhas {
+public:
+    bool proxima(); // onto the next row (the first, the first time)
+    QVariant valor(int coluna) const;
+    sqlite3_stmt* sqlite() const { return st_; }
+    QSqlQuery* qt() const { return q_; }
+
+private:
+    friend class TBancoServidor;
+    sqlite3_stmt* st_ = nullptr;
+    QSqlQuery* q_ = nullptr;
+    int rc_ = 0;
+    bool primeira_ = true;
+};
+
 struct TContextoChamada {
     int userId = 0;
     QString nome;
@@ -146,13 +166,15 @@ private:
     // exec of the same SQL: read it before running that statement again.
     QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
     // Runs a statement kept prepared on this connection (both backends) and
-    // hands it to ler(query) for its rows, then finishes it, also when ler
-    // throws: a finished SQLite statement is reset and holds no read
-    // snapshot. ler must not run the same SQL again.
+    // hands its rows to ler(linhas), then finishes it, also when ler throws:
+    // a finished (reset) SQLite statement holds no read snapshot. On SQLite
+    // the statement runs on the SQLite API itself (no driver in between).
+    struct TMantida;
     template <class F>
-    auto comPreparada(const QString& sql, const QVariantList& binds, F&& ler) -> decltype(ler(std::declval<QSqlQuery&>()));
-    std::shared_ptr<QSqlQuery> preparadaMantida(const QString& sql);
-    void executarMantida(QSqlQuery& query, const QString& sql, const QVariantList& binds);
+    auto comPreparada(const QString& sql, const QVariantList& binds, F&& ler) -> decltype(ler(std::declval<TLinhas&>()));
+    std::shared_ptr<TMantida> preparadaMantida(const QString& sql);
+    TLinhas executarMantida(TMantida& m, const QString& sql, const QVariantList& binds);
+    static void terminarMantida(TMantida& m);
     [[noreturn]] void falhou(const QString& sql, const QSqlQuery& query);
     // A table answer as UTF-8 (an operation's text result travels as such).
     // A QByteArray, or a TTextoSoap while the call asks for it.
@@ -194,22 +216,22 @@ private:
     };
     QHash<QString, QSqlQuery> preparadas_; // PostgreSQL: statements prepared on this connection
     bool textoSoap_ = false; // the running call's TContextoChamada::textoSoap
-    QHash<QString, std::shared_ptr<QSqlQuery>> mantidas_; // the hot statements (comPreparada)
+    QHash<QString, std::shared_ptr<TMantida>> mantidas_; // the hot statements (comPreparada)
+    sqlite3* sqlite_ = nullptr; // SQLite: the connection's handle
     std::shared_ptr<THashesVerificados> hashes_ = std::make_shared<THashesVerificados>();
 };
 
 template <class F>
 auto TBancoServidor::comPreparada(const QString& sql, const QVariantList& binds, F&& ler)
-    -> decltype(ler(std::declval<QSqlQuery&>()))
+    -> decltype(ler(std::declval<TLinhas&>()))
 {
-    const std::shared_ptr<QSqlQuery> kept = preparadaMantida(sql); // held: ler may add statements
-    QSqlQuery& query = *kept;
-    executarMantida(query, sql, binds);
+    const std::shared_ptr<TMantida> kept = preparadaMantida(sql); // held: ler may add statements
+    TLinhas linhas = executarMantida(*kept, sql, binds);
     struct Fim {
-        QSqlQuery& q;
-        ~Fim() { q.finish(); }
-    } fim{query};
-    return ler(query);
+        TMantida& m;
+        ~Fim() { terminarMantida(m); }
+    } fim{*kept};
+    return ler(linhas);
 }
 
 template <class F>

@@ -143,13 +143,25 @@ void TTabelaServ::linhasXml(QSqlQuery& query, QByteArray& x, bool emTexto) const
         if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
             st = *static_cast<sqlite3_stmt* const*>(h.constData());
     }
+    linhasXml(st, &query, x, emTexto);
+}
+
+void TTabelaServ::linhasXml(sqlite3_stmt* st, QByteArray& x, bool emTexto) const
+{
+    linhasXml(st, nullptr, x, emTexto);
+}
+
+void TTabelaServ::linhasXml(sqlite3_stmt* st, QSqlQuery* query, QByteArray& x, bool emTexto) const
+{
     qsizetype respondidas = 0;
     for (const auto& c : colunas)
         respondidas += c.oculta ? 0 : 1;
     const bool direto = st && sqlite3_column_count(st) == respondidas + 1;
+    if (!direto && !query)
+        throw std::logic_error("colunas da consulta diferentes das da tabela");
     if (emTexto && !direto) { // built, then escaped as text
         QByteArray cru;
-        linhasXml(query, cru, false);
+        linhasXml(nullptr, query, cru, false);
         Tabelas::escaparUtf8(x, cru.constData(), cru.size(), false);
         return;
     }
@@ -233,13 +245,13 @@ void TTabelaServ::linhasXml(QSqlQuery& query, QByteArray& x, bool emTexto) const
             x.truncate(w - x.constData());
         }
     } else {
-        while (query.next()) {
+        while (query->next()) {
             espaco();
             x += inicioLinha;
-            inteiro(query.value(0).toInt());
+            inteiro(query->value(0).toInt());
             for (int i = 0; i < campos.size(); ++i) {
                 x += campos[i].prefixo;
-                const QVariant v = query.value(i + 1);
+                const QVariant v = query->value(i + 1);
                 if (campos[i].inteiro)
                     inteiro(v.toLongLong());
                 else

@@ -18,6 +18,8 @@ struct TColunaServ {
     bool interna = false; // never set from a save's parameters
 };
 
+struct sqlite3_stmt;
+
 struct TTabelaServ {
     QString nome;          // SQL table
     QString elementoLinha; // row element name in answers
@@ -31,8 +33,14 @@ struct TTabelaServ {
     // The same text appended to out as UTF-8; emTexto: escaped once more, as
     // the text of an element (the SOAP answer carries it so), in the same pass.
     void linhasXml(QSqlQuery& q, QByteArray& out, bool emTexto = false) const;
+    // The same from an SQLite statement of those columns, on its first row
+    // (stepped onto, or run to its end when there is none).
+    void linhasXml(sqlite3_stmt* st, QByteArray& out, bool emTexto = false) const;
     // "id", then every column that is answered, quoted, comma separated.
     QString colunasSelect() const;
+
+private:
+    void linhasXml(sqlite3_stmt* st, QSqlQuery* q, QByteArray& out, bool emTexto) const;
 };
 
 namespace Tabelas {
