@@ -927,8 +927,10 @@ QVariant TBancoServidor::listar(const TTabelaServ& t, const QString& where, cons
         Tabelas::escaparUtf8(x, vazia.constData(), vazia.size(), false);
         return QVariant::fromValue(TTextoSoap{x});
     }
-    comPreparada(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY id").arg(t.colunasSelect(), q(t.nome), where),
-                 binds, [&](TLinhas& l) {
+    auto sel = selects_.find(&t);
+    if (sel == selects_.end())
+        sel = selects_.insert(&t, QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(t.colunasSelect(), q(t.nome)));
+    comPreparada(*sel + where + QLatin1String(" ORDER BY id"), binds, [&](TLinhas& l) {
                      if (l.sqlite())
                          t.linhasXml(l.sqlite(), x, textoSoap_);
                      else

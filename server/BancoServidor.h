@@ -215,6 +215,7 @@ private:
         QHash<int, TVerificado> porUsuario;
     };
     QHash<QString, QSqlQuery> preparadas_; // PostgreSQL: statements prepared on this connection
+    QHash<const TTabelaServ*, QString> selects_; // "SELECT columns FROM table WHERE " per table
     bool textoSoap_ = false; // the running call's TContextoChamada::textoSoap
     QHash<QString, std::shared_ptr<TMantida>> mantidas_; // the hot statements (comPreparada)
     sqlite3* sqlite_ = nullptr; // SQLite: the connection's handle
