@@ -961,8 +961,10 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
         const int k = nomes.indexOf(col);
         return k < 0 ? 0 : valores[k].toInt();
     };
-    auto referenciasProprias = [&] {
-        if (!t.colunaPai.isEmpty() && nomes.contains(t.colunaPai)
+    // SQLite: an insert checks its parent's owner in its own statement
+    const QString donoPai = tipo_ == Tipo::SQLite && !t.colunaPai.isEmpty() ? consultasDono().value(t.tabelaPai) : QString();
+    auto referenciasProprias = [&](bool pai) {
+        if (pai && !t.colunaPai.isEmpty() && nomes.contains(t.colunaPai)
             && dono(Tabelas::porNome(t.tabelaPai), valorDe(t.colunaPai)) != me)
             return false;
         for (const auto& r : refs)
@@ -979,16 +981,24 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
     case 1: {
         if (!t.colunaPai.isEmpty() && !nomes.contains(t.colunaPai))
             return 0;
-        if (!referenciasProprias())
+        if (!referenciasProprias(donoPai.isEmpty()))
             return 0;
         QStringList cols, marcas;
         for (const auto& n : nomes) {
             cols.append(q(n));
             marcas.append(QStringLiteral("?"));
         }
-        return comPreparada(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
-                                .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                            valores, [](TLinhas& l) {
+        QString sql;
+        QVariantList binds = valores;
+        if (donoPai.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
+                      .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        } else { // no row (0) when the parent is not the caller's
+            sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE (%4) = ? RETURNING id")
+                      .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')), donoPai);
+            binds << valorDe(t.colunaPai) << me;
+        }
+        return comPreparada(sql, binds, [](TLinhas& l) {
                                 const int novo = l.proxima() ? l.valor(0).toInt() : 0;
                                 while (l.proxima()) { // to its end: the commit is in the step
                                 }
@@ -996,7 +1006,7 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
                             });
     }
     case 2: {
-        if (dono(t, id) != me || !referenciasProprias())
+        if (dono(t, id) != me || !referenciasProprias(true))
             return 0;
         QStringList sets;
         for (const auto& n : nomes)
