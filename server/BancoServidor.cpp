@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -72,6 +75,7 @@ TBancoServidor::TBancoServidor(QString caminho, QString dataDir)
 
 TBancoServidor::~TBancoServidor()
 {
+    mantidas_.clear();
     preparadas_.clear();
     if (db_.isValid())
         db_.close();
@@ -115,6 +119,31 @@ QString TBancoServidor::chaveMac(const QString& mac)
     return zeros ? QString() : k;
 }
 
+namespace {
+
+void vincular(QSqlQuery& query, const QVariantList& binds)
+{
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant& b = binds[i];
+        // text columns are NOT NULL: an absent text is the empty text
+        if (b.typeId() == QMetaType::QString && b.toString().isNull())
+            query.bindValue(i, QStringLiteral(""));
+        else
+            query.bindValue(i, b);
+    }
+}
+
+} // namespace
+
+void TBancoServidor::falhou(const QString& sql, const QSqlQuery& query)
+{
+    const QString m = QStringLiteral("Falha no banco de dados (%1): %2").arg(sql, query.lastError().text());
+    if (violouUnicidade(query.lastError()))
+        throw TErroUnicidade(m);
+    reconectarSePerdida();
+    throw TErroServidor(m);
+}
+
 QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
 {
     QSqlQuery query(db_);
@@ -126,7 +155,8 @@ QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
         // prepare and its deallocation would cost two more round trips).
         // The driver reads the whole result at exec, so a kept statement
         // holds nothing on the server. SQLite prepares in-process: a kept
-        // statement would keep its read snapshot, so it is made each time.
+        // statement left unfinished would keep its read snapshot, so here it
+        // is made each time (see comPreparada for the kept ones).
         auto kept = preparadas_.find(sql);
         if (tipo_ == Tipo::PostgreSQL && kept != preparadas_.end()) {
             query = *kept;
@@ -139,24 +169,155 @@ QSqlQuery TBancoServidor::exec(const QString& sql, const QVariantList& binds)
                 preparadas_.insert(sql, query);
             }
         }
-        for (int i = 0; i < binds.size(); ++i) {
-            const QVariant& b = binds[i];
-            // text columns are NOT NULL: an absent text is the empty text
-            if (b.typeId() == QMetaType::QString && b.toString().isNull())
-                query.bindValue(i, QStringLiteral(""));
-            else
-                query.bindValue(i, b);
-        }
+        vincular(query, binds);
         ok = query.exec();
     }
-    if (!ok) {
-        const QString m = QStringLiteral("Falha no banco de dados (%1): %2").arg(sql, query.lastError().text());
-        if (violouUnicidade(query.lastError()))
-            throw TErroUnicidade(m);
-        reconectarSePerdida();
-        throw TErroServidor(m);
-    }
+    if (!ok)
+        falhou(sql, query);
     return query;
+}
+
+struct TBancoServidor::TMantida {
+    std::unique_ptr<QSqlQuery> qt; // PostgreSQL
+    sqlite3_stmt* st = nullptr;    // SQLite
+    ~TMantida() { sqlite3_finalize(st); }
+};
+
+std::shared_ptr<TBancoServidor::TMantida> TBancoServidor::preparadaMantida(const QString& sql)
+{
+    auto it = mantidas_.constFind(sql);
+    if (it != mantidas_.constEnd())
+        return *it;
+    if (mantidas_.size() >= 512)
+        mantidas_.clear();
+    auto m = std::make_shared<TMantida>();
+    if (tipo_ == Tipo::SQLite && sqlite_) {
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v3(sqlite_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &m->st, nullptr)
+            != SQLITE_OK)
+            throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, QString::fromUtf8(sqlite3_errmsg(sqlite_))));
+    } else {
+        m->qt = std::make_unique<QSqlQuery>(db_);
+        if (!m->qt->prepare(sql))
+            throw TErroServidor(QStringLiteral("SQL inválido (%1): %2").arg(sql, m->qt->lastError().text()));
+    }
+    mantidas_.insert(sql, m);
+    return m;
+}
+
+TLinhas TBancoServidor::executarMantida(TMantida& m, const QString& sql, const QVariantList& binds)
+{
+    TLinhas l;
+    if (!m.st) {
+        vincular(*m.qt, binds);
+        if (!m.qt->exec())
+            falhou(sql, *m.qt);
+        l.q_ = m.qt.get();
+        return l;
+    }
+    sqlite3_reset(m.st);
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant& b = binds[i];
+        int rc = SQLITE_OK;
+        switch (b.typeId()) {
+        case QMetaType::QString: { // text columns are NOT NULL: an absent text is the empty text
+            const QByteArray u = b.toString().toUtf8();
+            rc = sqlite3_bind_text(m.st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::UChar:
+        case QMetaType::SChar:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            rc = sqlite3_bind_int64(m.st, i + 1, b.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(m.st, i + 1, b.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray a = b.toByteArray();
+            rc = sqlite3_bind_blob(m.st, i + 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default:
+            if (!b.isValid() || b.isNull()) {
+                rc = sqlite3_bind_null(m.st, i + 1);
+            } else {
+                const QByteArray u = b.toString().toUtf8();
+                rc = sqlite3_bind_text(m.st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw TErroServidor(QStringLiteral("Falha no banco de dados (%1): %2")
+                                    .arg(sql, QString::fromUtf8(sqlite3_errmsg(sqlite_))));
+    }
+    l.st_ = m.st;
+    l.rc_ = sqlite3_step(m.st);
+    if (l.rc_ != SQLITE_ROW && l.rc_ != SQLITE_DONE) {
+        const int estendido = sqlite3_extended_errcode(sqlite_);
+        const QString msg = QStringLiteral("Falha no banco de dados (%1): %2")
+                                .arg(sql, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+        sqlite3_reset(m.st);
+        if (estendido == SQLITE_CONSTRAINT_UNIQUE || estendido == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw TErroUnicidade(msg);
+        throw TErroServidor(msg);
+    }
+    return l;
+}
+
+void TBancoServidor::terminarMantida(TMantida& m)
+{
+    if (m.st)
+        sqlite3_reset(m.st);
+    else
+        m.qt->finish();
+}
+
+bool TLinhas::proxima()
+{
+    if (q_)
+        return q_->next();
+    if (primeira_) {
+        primeira_ = false;
+        return rc_ == SQLITE_ROW;
+    }
+    if (rc_ != SQLITE_ROW)
+        return false;
+    rc_ = sqlite3_step(st_);
+    if (rc_ != SQLITE_ROW && rc_ != SQLITE_DONE)
+        throw TErroServidor(QStringLiteral("Falha no banco de dados: %1")
+                                .arg(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st_)))));
+    return rc_ == SQLITE_ROW;
+}
+
+QVariant TLinhas::valor(int coluna) const
+{
+    if (q_)
+        return q_->value(coluna);
+    if (rc_ != SQLITE_ROW)
+        return {};
+    switch (sqlite3_column_type(st_, coluna)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(st_, coluna));
+    case SQLITE_FLOAT: return sqlite3_column_double(st_, coluna);
+    case SQLITE_NULL: return {};
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, coluna));
+        return QByteArray(p, sqlite3_column_bytes(st_, coluna));
+    }
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, coluna));
+        return QString::fromUtf8(p, sqlite3_column_bytes(st_, coluna));
+    }
+    }
 }
 
 void TBancoServidor::conectar()
@@ -196,7 +357,11 @@ void TBancoServidor::conectar()
     if (!db_.open())
         throw TErroServidor(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
                                 .arg(descricao(), db_.lastError().text()));
+    sqlite_ = nullptr;
     if (tipo_ == Tipo::SQLite) {
+        const QVariant h = db_.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+            sqlite_ = *static_cast<sqlite3* const*>(h.constData());
         // The wait first: another process may be creating the file right now.
         exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -233,6 +398,7 @@ void TBancoServidor::reconectarSePerdida()
         return;
     qWarning("orvik-cloud: conexão com %s perdida; reconectando", qPrintable(descricao()));
     preparadas_.clear();
+    mantidas_.clear();
     db_.close();
     if (!db_.open())
         qWarning("orvik-cloud: não foi possível reconectar: %s", qPrintable(db_.lastError().text()));
@@ -541,8 +707,8 @@ int TBancoServidor::procurarEmCache(const QString& nome, const QString& senha, q
     // the user: the pair is good only while the row is as verified.
     QString atual;
     try {
-        auto query = exec(QStringLiteral("SELECT senha_hash FROM usuarios WHERE id = ? AND nome = ?"), {id, nome});
-        atual = query.next() ? query.value(0).toString() : QString();
+        atual = comPreparada(QStringLiteral("SELECT senha_hash FROM usuarios WHERE id = ? AND nome = ?"), {id, nome},
+                             [](TLinhas& l) { return l.proxima() ? l.valor(0).toString() : QString(); });
     } catch (const TErroServidor&) {
         return 0; // the full check reports the failure
     }
@@ -704,18 +870,23 @@ QHash<QString, QString> consultasDeDono()
     return r;
 }
 
+const QHash<QString, QString>& consultasDono()
+{
+    static const QHash<QString, QString> consultas = consultasDeDono();
+    return consultas;
+}
+
 } // namespace
 
 int TBancoServidor::dono(const TTabelaServ& t, int id)
 {
-    static const QHash<QString, QString> consultas = consultasDeDono();
+    const QHash<QString, QString>& consultas = consultasDono();
     if (id <= 0)
         return 0;
     const auto it = consultas.constFind(t.nome);
     if (it == consultas.constEnd())
         return 0; // catalogue rows have no owner
-    auto query = exec(*it, {id});
-    return query.next() ? query.value(0).toInt() : 0;
+    return comPreparada(*it, {id}, [](TLinhas& l) { return l.proxima() ? l.valor(0).toInt() : 0; });
 }
 
 bool TBancoServidor::exigeAutenticacao(const TSoapRequest& req)
@@ -736,19 +907,37 @@ QVariant TBancoServidor::executar(const TSoapRequest& req, const TContextoChamad
     if (it == handlers_.constEnd())
         throw TErroServidor(QStringLiteral("Operação sem implementação: %1").arg(req.operacao->nome));
     const Args a{req.operacao, &req.argumentos};
+    struct Modo {
+        bool& m;
+        bool antes;
+        ~Modo() { m = antes; }
+    } modo{textoSoap_, textoSoap_};
+    textoSoap_ = ctx.textoSoap;
     return (*it)(a, ctx);
 }
 
-QByteArray TBancoServidor::listar(const TTabelaServ& t, const QString& where, const QVariantList& binds)
+QVariant TBancoServidor::listar(const TTabelaServ& t, const QString& where, const QVariantList& binds)
 {
+    QByteArray x;
     if (where.isEmpty()) {
         // An empty table, answered when the caller may not see the rows.
-        return (QLatin1Char('<') + t.nome + QStringLiteral("></") + t.nome + QLatin1Char('>')).toUtf8();
+        const QByteArray vazia = (QLatin1Char('<') + t.nome + QStringLiteral("></") + t.nome + QLatin1Char('>')).toUtf8();
+        if (!textoSoap_)
+            return vazia;
+        Tabelas::escaparUtf8(x, vazia.constData(), vazia.size(), false);
+        return QVariant::fromValue(TTextoSoap{x});
     }
-    auto query = exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY id").arg(t.colunasSelect(), q(t.nome), where),
-                      binds);
-    QByteArray x;
-    t.linhasXml(query, x);
+    auto sel = selects_.find(&t);
+    if (sel == selects_.end())
+        sel = selects_.insert(&t, QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(t.colunasSelect(), q(t.nome)));
+    comPreparada(*sel + where + QLatin1String(" ORDER BY id"), binds, [&](TLinhas& l) {
+                     if (l.sqlite())
+                         t.linhasXml(l.sqlite(), x, textoSoap_);
+                     else
+                         t.linhasXml(*l.qt(), x, textoSoap_);
+                 });
+    if (textoSoap_)
+        return QVariant::fromValue(TTextoSoap{std::move(x)});
     return x;
 }
 
@@ -772,8 +961,10 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
         const int k = nomes.indexOf(col);
         return k < 0 ? 0 : valores[k].toInt();
     };
-    auto referenciasProprias = [&] {
-        if (!t.colunaPai.isEmpty() && nomes.contains(t.colunaPai)
+    // SQLite: an insert checks its parent's owner in its own statement
+    const QString donoPai = tipo_ == Tipo::SQLite && !t.colunaPai.isEmpty() ? consultasDono().value(t.tabelaPai) : QString();
+    auto referenciasProprias = [&](bool pai) {
+        if (pai && !t.colunaPai.isEmpty() && nomes.contains(t.colunaPai)
             && dono(Tabelas::porNome(t.tabelaPai), valorDe(t.colunaPai)) != me)
             return false;
         for (const auto& r : refs)
@@ -790,22 +981,32 @@ int TBancoServidor::sincronizar(const TTabelaServ& t, const Args& a, int me, con
     case 1: {
         if (!t.colunaPai.isEmpty() && !nomes.contains(t.colunaPai))
             return 0;
-        if (!referenciasProprias())
+        if (!referenciasProprias(donoPai.isEmpty()))
             return 0;
         QStringList cols, marcas;
         for (const auto& n : nomes) {
             cols.append(q(n));
             marcas.append(QStringLiteral("?"));
         }
-        auto query = exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
-                              .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                          valores);
-        const int novo = query.next() ? query.value(0).toInt() : 0;
-        acabar(query);
-        return novo;
+        QString sql;
+        QVariantList binds = valores;
+        if (donoPai.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
+                      .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        } else { // no row (0) when the parent is not the caller's
+            sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE (%4) = ? RETURNING id")
+                      .arg(q(t.nome), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')), donoPai);
+            binds << valorDe(t.colunaPai) << me;
+        }
+        return comPreparada(sql, binds, [](TLinhas& l) {
+                                const int novo = l.proxima() ? l.valor(0).toInt() : 0;
+                                while (l.proxima()) { // to its end: the commit is in the step
+                                }
+                                return novo;
+                            });
     }
     case 2: {
-        if (dono(t, id) != me || !referenciasProprias())
+        if (dono(t, id) != me || !referenciasProprias(true))
             return 0;
         QStringList sets;
         for (const auto& n : nomes)
@@ -892,12 +1093,18 @@ void TBancoServidor::registrar()
     };
 
     // Tables of one parent, asked for by the parent's id (first parameter).
+    // The parent's owner is checked in the same statement (its owner query
+    // as a subquery, run once).
     auto porPai = [this](const TTabelaServ& t) {
-        return [this, &t](const Args& a, const TContextoChamada& ctx) -> QVariant {
+        const QString donoPai = consultasDono().value(t.tabelaPai);
+        const QString onde = donoPai.isEmpty()
+            ? QString()
+            : q(t.colunaPai) + QStringLiteral(" = ? AND (") + donoPai + QStringLiteral(") = ?");
+        return [this, &t, onde](const Args& a, const TContextoChamada& ctx) -> QVariant {
             const int pai = a.pos(0);
-            if (dono(Tabelas::porNome(t.tabelaPai), pai) != ctx.userId)
+            if (onde.isEmpty() || pai <= 0 || ctx.userId <= 0)
                 return listar(t);
-            return listar(t, q(t.colunaPai) + QStringLiteral(" = ?"), {pai});
+            return listar(t, onde, {pai, pai, ctx.userId});
         };
     };
     // One row, asked for by (parent id, id).

@@ -42,11 +42,38 @@ struct TFalhasLogin {
 };
 
 // Who is calling: the user authenticated by HTTP Basic (0 when none).
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The rows of a statement kept prepared: on SQLite the statement itself (the
+// first row already stepped onto), on PostgreSQL its query.
+class TLinhas {
+public:
+    bool proxima(); // onto the next row (the first, the first time)
+    QVariant valor(int coluna) const;
+    sqlite3_stmt* sqlite() const { return st_; }
+    QSqlQuery* qt() const { return q_; }
+
+private:
+    friend class TBancoServidor;
+    sqlite3_stmt* st_ = nullptr;
+    QSqlQuery* q_ = nullptr;
+    int rc_ = 0;
+    bool primeira_ = true;
+};
+
 struct TContextoChamada {
     int userId = 0;
     QString nome;
     QString senha;
+    bool textoSoap = false; // table answers as TTextoSoap
 };
+
+// A table answer already escaped as the text of the SOAP answer (UTF-8).
+struct TTextoSoap {
+    QByteArray escapado;
+};
+Q_DECLARE_METATYPE(TTextoSoap)
 
 class TBancoServidor {
 public:
@@ -138,8 +165,20 @@ private:
     // With PostgreSQL the answer shares its prepared statement with the next
     // exec of the same SQL: read it before running that statement again.
     QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
+    // Runs a statement kept prepared on this connection (both backends) and
+    // hands its rows to ler(linhas), then finishes it, also when ler throws:
+    // a finished (reset) SQLite statement holds no read snapshot. On SQLite
+    // the statement runs on the SQLite API itself (no driver in between).
+    struct TMantida;
+    template <class F>
+    auto comPreparada(const QString& sql, const QVariantList& binds, F&& ler) -> decltype(ler(std::declval<TLinhas&>()));
+    std::shared_ptr<TMantida> preparadaMantida(const QString& sql);
+    TLinhas executarMantida(TMantida& m, const QString& sql, const QVariantList& binds);
+    static void terminarMantida(TMantida& m);
+    [[noreturn]] void falhou(const QString& sql, const QSqlQuery& query);
     // A table answer as UTF-8 (an operation's text result travels as such).
-    QByteArray listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
+    // A QByteArray, or a TTextoSoap while the call asks for it.
+    QVariant listar(const TTabelaServ& t, const QString& where = {}, const QVariantList& binds = {});
     int sincronizar(const TTabelaServ& t, const Args& a, int me, const QHash<QString, QVariant>& fixos = {},
                     const QList<QPair<QString, QString>>& refs = {});
     int syncUsuario(const Args& a, const TContextoChamada& ctx);
@@ -176,8 +215,25 @@ private:
         QHash<int, TVerificado> porUsuario;
     };
     QHash<QString, QSqlQuery> preparadas_; // PostgreSQL: statements prepared on this connection
+    QHash<const TTabelaServ*, QString> selects_; // "SELECT columns FROM table WHERE " per table
+    bool textoSoap_ = false; // the running call's TContextoChamada::textoSoap
+    QHash<QString, std::shared_ptr<TMantida>> mantidas_; // the hot statements (comPreparada)
+    sqlite3* sqlite_ = nullptr; // SQLite: the connection's handle
     std::shared_ptr<THashesVerificados> hashes_ = std::make_shared<THashesVerificados>();
 };
+
+template <class F>
+auto TBancoServidor::comPreparada(const QString& sql, const QVariantList& binds, F&& ler)
+    -> decltype(ler(std::declval<TLinhas&>()))
+{
+    const std::shared_ptr<TMantida> kept = preparadaMantida(sql); // held: ler may add statements
+    TLinhas linhas = executarMantida(*kept, sql, binds);
+    struct Fim {
+        TMantida& m;
+        ~Fim() { terminarMantida(m); }
+    } fim{*kept};
+    return ler(linhas);
+}
 
 template <class F>
 auto TBancoServidor::emTransacao(F&& f) -> decltype(f())

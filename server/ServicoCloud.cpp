@@ -13,6 +13,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -253,7 +256,12 @@ TRespostaHttp TServicoCloud::respostaSoap(const TOperacao& op, const QVariant& v
         r.corpo = Soap::montarResposta(op, v);
         return r;
     }
-    if (v.typeId() == QMetaType::QByteArray) { // a table answer, already UTF-8
+    if (v.typeId() == qMetaTypeId<TTextoSoap>()) { // a table answer, escaped already
+        const TTextoSoap* t = static_cast<const TTextoSoap*>(v.constData());
+        r.corpo.reserve(it->antes.size() + it->depois.size() + t->escapado.size());
+        r.corpo += it->antes;
+        r.corpo += t->escapado;
+    } else if (v.typeId() == QMetaType::QByteArray) { // a table answer, UTF-8
         const QByteArray texto = v.toByteArray();
         r.corpo.reserve(it->antes.size() + it->depois.size() + texto.size() + texto.size() / 4 + 64);
         r.corpo += it->antes;
@@ -414,6 +422,7 @@ void TServicoCloud::executarSoap(const ChamadaPtr& c)
         std::unique_lock<std::mutex> turno(escrita_, std::defer_lock);
         if (c->req.operacao->nome.startsWith(QLatin1String("sync_")) && b.db().driverName() == QLatin1String("QSQLITE"))
             turno.lock();
+        c->ctx.textoSoap = true; // table answers come escaped for the answer, in one pass
         const QVariant v = b.executar(c->req, c->ctx);
         if (turno.owns_lock())
             turno.unlock();
@@ -607,11 +616,24 @@ void TServicoCloud::enviar(const ChamadaPtr& c, TRespostaHttp r)
     const double s = double(agoraNs() - c->inicioNs) / 1e9;
     metricas_.pedido(c->operacao, r.status, s);
     if (logAcesso_) {
-        const QByteArray linha = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1() + " op="
-            + c->operacao.toUtf8() + " user=" + QByteArray::number(c->userId.load()) + " status="
-            + QByteArray::number(r.status) + " ms=" + QByteArray::number(s * 1000, 'f', 2) + " addr="
-            + c->endereco.toLatin1() + '\n';
-        std::fwrite(linha.constData(), 1, size_t(linha.size()), logAcesso_);
+        // e.g. 2026-12-24T21:21:54.569Z op=get_tabela_icones user=1 status=200 ms=0.73 addr=127.0.0.1
+        const auto agora = std::chrono::system_clock::now().time_since_epoch();
+        const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(agora).count();
+        const std::time_t t = std::time_t(ms / 1000);
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        const QByteArray op = c->operacao.toUtf8();
+        const QByteArray endereco = c->endereco.toLatin1();
+        const long long centesimos = std::llround(s * 100000); // hundredths of a millisecond (no locale)
+        char linha[512];
+        const int n = std::snprintf(linha, sizeof linha,
+                                    "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ op=%.*s user=%d status=%d ms=%lld.%02lld addr=%.*s\n",
+                                    tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                                    int(ms % 1000), int(qMin<qsizetype>(op.size(), 128)), op.constData(),
+                                    c->userId.load(), r.status, centesimos / 100, centesimos % 100, int(qMin<qsizetype>(endereco.size(), 64)),
+                                    endereco.constData());
+        if (n > 0)
+            std::fwrite(linha, 1, size_t(qMin(n, int(sizeof linha) - 1)), logAcesso_);
     }
     c->responder(std::move(r));
 }

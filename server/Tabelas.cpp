@@ -132,11 +132,51 @@ QString TTabelaServ::linhasXml(QSqlQuery& query) const
     return QString::fromUtf8(x);
 }
 
-void TTabelaServ::linhasXml(QSqlQuery& query, QByteArray& x) const
+void TTabelaServ::linhasXml(QSqlQuery& query, QByteArray& x, bool emTexto) const
 {
+    // SQLite: the cells straight from the statement, as UTF-8, without a
+    // QVariant or a QString per cell. The driver has stepped onto the first
+    // row already (the statement is busy when there is one).
+    sqlite3_stmt* st = nullptr;
+    if (const QSqlResult* r = query.result()) {
+        const QVariant h = r->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
+            st = *static_cast<sqlite3_stmt* const*>(h.constData());
+    }
+    linhasXml(st, &query, x, emTexto);
+}
+
+void TTabelaServ::linhasXml(sqlite3_stmt* st, QByteArray& x, bool emTexto) const
+{
+    linhasXml(st, nullptr, x, emTexto);
+}
+
+void TTabelaServ::linhasXml(sqlite3_stmt* st, QSqlQuery* query, QByteArray& x, bool emTexto) const
+{
+    qsizetype respondidas = 0;
+    for (const auto& c : colunas)
+        respondidas += c.oculta ? 0 : 1;
+    const bool direto = st && sqlite3_column_count(st) == respondidas + 1;
+    if (!direto && !query)
+        throw std::logic_error("colunas da consulta diferentes das da tabela");
+    if (emTexto && !direto) { // built, then escaped as text
+        QByteArray cru;
+        linhasXml(nullptr, query, cru, false);
+        Tabelas::escaparUtf8(x, cru.constData(), cru.size(), false);
+        return;
+    }
     // The fixed parts of a row, made once per answer: "<row id=\"", then per
-    // answered column "\" attr=\"", and the row's end.
-    const QByteArray inicioLinha = '<' + elementoLinha.toUtf8() + " id=\"";
+    // answered column "\" attr=\"", and the row's end (escaped as text too
+    // when the whole is).
+    auto fixa = [emTexto](const QByteArray& b) {
+        if (!emTexto)
+            return b;
+        QByteArray e;
+        Tabelas::escaparUtf8(e, b.constData(), b.size(), false);
+        return e;
+    };
+    const QByteArray inicioLinha = fixa('<' + elementoLinha.toUtf8() + " id=\"");
+    const QByteArray fimLinha = fixa("\"/>");
     struct Campo {
         QByteArray prefixo;
         bool inteiro;
@@ -144,10 +184,10 @@ void TTabelaServ::linhasXml(QSqlQuery& query, QByteArray& x) const
     QVarLengthArray<Campo, 32> campos;
     for (const auto& c : colunas)
         if (!c.oculta)
-            campos.append({"\" " + c.atributo.toUtf8() + "=\"", c.tipo == TTipoSoap::Int});
+            campos.append({fixa("\" " + c.atributo.toUtf8() + "=\""), c.tipo == TTipoSoap::Int});
     const QByteArray nomeUtf8 = nome.toUtf8();
     x.reserve(x.size() + 4096);
-    x += '<' + nomeUtf8 + '>';
+    x += fixa('<' + nomeUtf8 + '>');
     char num[24];
     auto inteiro = [&](qlonglong v) {
         const auto r = std::to_chars(num, num + sizeof num, v);
@@ -158,16 +198,7 @@ void TTabelaServ::linhasXml(QSqlQuery& query, QByteArray& x) const
             x.reserve(x.capacity() * 2);
     };
 
-    // SQLite: the cells straight from the statement, as UTF-8, without a
-    // QVariant or a QString per cell. The driver has stepped onto the first
-    // row already (the statement is busy when there is one).
-    sqlite3_stmt* st = nullptr;
-    if (const QSqlResult* r = query.result()) {
-        const QVariant h = r->handle();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
-            st = *static_cast<sqlite3_stmt* const*>(h.constData());
-    }
-    if (st && sqlite3_column_count(st) == campos.size() + 1) {
+    if (direto) {
         if (sqlite3_stmt_busy(st)) {
             // Written through a pointer into room made ahead (the array's
             // size is its capacity until the end).
@@ -186,15 +217,16 @@ void TTabelaServ::linhasXml(QSqlQuery& query, QByteArray& x) const
                 w += b.size();
             };
             auto numero = [&w](qlonglong v) { w = std::to_chars(w, w + 24, v).ptr; };
-            qsizetype fixo = inicioLinha.size() + 24 + 3;
+            qsizetype fixo = inicioLinha.size() + 24 + fimLinha.size();
             for (const auto& c : campos)
                 fixo += c.prefixo.size() + 24;
+            const qsizetype porByte = emTexto ? 10 : 6; // the longest escape of one byte
             do {
                 qsizetype textos = 0;
                 for (int i = 0; i < campos.size(); ++i)
                     if (!campos[i].inteiro)
                         textos += sqlite3_column_bytes(st, i + 1);
-                garantir(fixo + textos * 6);
+                garantir(fixo + textos * porByte);
                 copiar(inicioLinha);
                 numero(sqlite3_column_int64(st, 0));
                 for (int i = 0; i < campos.size(); ++i) {
@@ -203,32 +235,32 @@ void TTabelaServ::linhasXml(QSqlQuery& query, QByteArray& x) const
                         numero(sqlite3_column_int64(st, i + 1));
                     } else {
                         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i + 1));
+                        const int n = sqlite3_column_bytes(st, i + 1);
                         if (t)
-                            w = Tabelas::escaparUtf8(w, t, sqlite3_column_bytes(st, i + 1), true);
+                            w = emTexto ? Tabelas::escaparAtributoEmTexto(w, t, n) : Tabelas::escaparUtf8(w, t, n, true);
                     }
                 }
-                std::memcpy(w, "\"/>", 3);
-                w += 3;
+                copiar(fimLinha);
             } while (sqlite3_step(st) == SQLITE_ROW);
             x.truncate(w - x.constData());
         }
     } else {
-        while (query.next()) {
+        while (query->next()) {
             espaco();
             x += inicioLinha;
-            inteiro(query.value(0).toInt());
+            inteiro(query->value(0).toInt());
             for (int i = 0; i < campos.size(); ++i) {
                 x += campos[i].prefixo;
-                const QVariant v = query.value(i + 1);
+                const QVariant v = query->value(i + 1);
                 if (campos[i].inteiro)
                     inteiro(v.toLongLong());
                 else
                     Tabelas::escaparUtf8(x, v.toString(), true);
             }
-            x += "\"/>";
+            x += fimLinha;
         }
     }
-    x += "</" + nomeUtf8 + '>';
+    x += fixa("</" + nomeUtf8 + '>');
 }
 
 namespace Tabelas {
@@ -266,7 +298,11 @@ void reservar(QByteArray& out, qsizetype n)
 
 } // namespace
 
-char* escaparUtf8(char* w, const char* s, qsizetype n, bool atributo)
+namespace {
+
+// modo 0: text; 1: attribute value; 2: attribute value escaped again as text.
+template <int modo>
+char* escapar(char* w, const char* s, qsizetype n)
 {
     // Bytes that need a look: markup, control characters, and the start of
     // every multi-byte sequence (checked, not trusted).
@@ -277,7 +313,7 @@ char* escaparUtf8(char* w, const char* s, qsizetype n, bool atributo)
                 t[m][c] = c < 0x20 || c >= 0x80 || c == '&' || c == '<' || c == '>' || (m == 1 && c == '"');
         return t;
     }();
-    const auto& esp = especiais[atributo ? 1 : 0];
+    const auto& esp = especiais[modo == 0 ? 0 : 1];
     auto lit = [&w](const char* t, int k) {
         std::memcpy(w, t, size_t(k));
         w += k;
@@ -306,13 +342,13 @@ char* escaparUtf8(char* w, const char* s, qsizetype n, bool atributo)
         if (c < 0x80) {
             ++p;
             switch (c) {
-            case '&': lit("&amp;", 5); break;
-            case '<': lit("&lt;", 4); break;
-            case '>': lit("&gt;", 4); break;
-            case '\r': lit("&#13;", 5); break;
-            case '"': lit("&quot;", 6); break;
-            case '\n': atributo ? lit("&#10;", 5) : void(*w++ = '\n'); break;
-            case '\t': atributo ? lit("&#9;", 4) : void(*w++ = '\t'); break;
+            case '&': modo == 2 ? lit("&amp;amp;", 9) : lit("&amp;", 5); break;
+            case '<': modo == 2 ? lit("&amp;lt;", 8) : lit("&lt;", 4); break;
+            case '>': modo == 2 ? lit("&amp;gt;", 8) : lit("&gt;", 4); break;
+            case '\r': modo == 2 ? lit("&amp;#13;", 9) : lit("&#13;", 5); break;
+            case '"': modo == 2 ? lit("&amp;quot;", 10) : lit("&quot;", 6); break;
+            case '\n': modo == 2 ? lit("&amp;#10;", 9) : modo == 1 ? lit("&#10;", 5) : void(*w++ = '\n'); break;
+            case '\t': modo == 2 ? lit("&amp;#9;", 8) : modo == 1 ? lit("&#9;", 4) : void(*w++ = '\t'); break;
             default: break; // other control characters cannot be carried
             }
             continue;
@@ -351,6 +387,15 @@ char* escaparUtf8(char* w, const char* s, qsizetype n, bool atributo)
     }
     return w;
 }
+
+} // namespace
+
+char* escaparUtf8(char* w, const char* s, qsizetype n, bool atributo)
+{
+    return atributo ? escapar<1>(w, s, n) : escapar<0>(w, s, n);
+}
+
+char* escaparAtributoEmTexto(char* w, const char* s, qsizetype n) { return escapar<2>(w, s, n); }
 
 void escaparUtf8(QByteArray& out, const char* s, qsizetype n, bool atributo)
 {

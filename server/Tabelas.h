@@ -18,6 +18,8 @@ struct TColunaServ {
     bool interna = false; // never set from a save's parameters
 };
 
+struct sqlite3_stmt;
+
 struct TTabelaServ {
     QString nome;          // SQL table
     QString elementoLinha; // row element name in answers
@@ -28,10 +30,17 @@ struct TTabelaServ {
     const TColunaServ* coluna(const QString& n) const;
     // Answer text of the rows of q (its columns in the order of colunasSelect()).
     QString linhasXml(QSqlQuery& q) const;
-    // The same text appended to out as UTF-8.
-    void linhasXml(QSqlQuery& q, QByteArray& out) const;
+    // The same text appended to out as UTF-8; emTexto: escaped once more, as
+    // the text of an element (the SOAP answer carries it so), in the same pass.
+    void linhasXml(QSqlQuery& q, QByteArray& out, bool emTexto = false) const;
+    // The same from an SQLite statement of those columns, on its first row
+    // (stepped onto, or run to its end when there is none).
+    void linhasXml(sqlite3_stmt* st, QByteArray& out, bool emTexto = false) const;
     // "id", then every column that is answered, quoted, comma separated.
     QString colunasSelect() const;
+
+private:
+    void linhasXml(sqlite3_stmt* st, QSqlQuery* q, QByteArray& out, bool emTexto) const;
 };
 
 namespace Tabelas {
@@ -52,5 +61,8 @@ void escaparUtf8(QByteArray& out, QStringView s, bool atributo);
 void escaparUtf8(QByteArray& out, const char* utf8, qsizetype n, bool atributo);
 // The same into w, which has room for 6 * n bytes; answers the end.
 char* escaparUtf8(char* w, const char* utf8, qsizetype n, bool atributo);
+// An attribute value escaped, then escaped again as text, in one pass, into w,
+// which has room for 10 * n bytes; answers the end.
+char* escaparAtributoEmTexto(char* w, const char* utf8, qsizetype n);
 
 } // namespace Tabelas

@@ -2,7 +2,7 @@
 # The service's throughput benchmarks, in one run, against a trivial Qt
 # HttpServer returning the same bytes (loopback only; every process started
 # here is stopped at the end):
-#  1. get_tabela_dispositivos of a central with 200 devices (a ~33 KB answer),
+#  1. get_tabela_dispositivos of a central with 200 devices (a ~41 KB answer),
 #     1 and 16 keep-alive clients, with and without TCP_QUICKACK;
 #  2. N sync_device inserts through the service against direct SQLite inserts
 #     at the same durability (WAL, synchronous FULL, one transaction per row).

@@ -495,6 +495,19 @@ TEST(CodecTabelas, BytesAndTextEscapeAlike)
             EXPECT_EQ(QString::fromUtf8(deTexto), esperado) << s.toStdString() << atributo;
             EXPECT_EQ(QString::fromUtf8(deBytes), esperadoBytes) << s.toStdString() << atributo;
         }
+    // an attribute value escaped again as text, in one pass (a table inside an answer)
+    for (const QString& s : casos) {
+        const QByteArray u = s.toUtf8() + QByteArray("\xFF<\xC3(", 5);
+        QByteArray duas;
+        {
+            QByteArray atributo;
+            Tabelas::escaparUtf8(atributo, u.constData(), u.size(), true);
+            Tabelas::escaparUtf8(duas, atributo.constData(), atributo.size(), false);
+        }
+        QByteArray uma(u.size() * 10, Qt::Uninitialized);
+        uma.truncate(Tabelas::escaparAtributoEmTexto(uma.data(), u.constData(), u.size()) - uma.constData());
+        EXPECT_EQ(uma, duas) << s.toStdString();
+    }
     // bytes that are not UTF-8 become the replacement character
     QByteArray r;
     Tabelas::escaparUtf8(r, "a\xC3(b\xFF", 6, true);

@@ -11,7 +11,10 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -408,6 +411,32 @@ TEST_F(Banco, SavesReferringToAnotherUsersRowsAreRefused)
         const int id = syncI(c.op, c.args, a);
         EXPECT_EQ(id > 0, c.aceito) << c.nome << ": " << id;
     }
+}
+
+// Statements stay prepared on a connection between calls; none keeps a read
+// snapshot: what another connection saved is seen, and saves go on here.
+TEST_F(Banco, KeptStatementsSeeWhatAnotherConnectionSaved)
+{
+    const Projeto p = criarProjeto(a);
+    const auto outro = banco->novaConexao();
+    auto sync = [&](TBancoServidor& b, const QVariantList& args) {
+        TSoapRequest r;
+        r.operacao = Operacoes::porNome(QStringLiteral("sync_device"));
+        r.argumentos = args;
+        return b.executar(r, a).toInt();
+    };
+    for (int volta = 1; volta <= 3; ++volta) {
+        ASSERT_EQ(tabela("get_tabela_dispositivos", {p.ucl}, a).size(), 2 * volta - 1) << volta;
+        if (banco->db().driverName() == QLatin1String("QSQLITE")) {
+            auto* h = *static_cast<sqlite3* const*>(banco->db().driver()->handle().constData());
+            for (sqlite3_stmt* st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st))
+                EXPECT_FALSE(sqlite3_stmt_busy(st)) << sqlite3_sql(st);
+            EXPECT_TRUE(sqlite3_get_autocommit(h));
+        }
+        EXPECT_NE(sync(*outro, {0, p.ucl, 7, "Outro", 3, "2", 1300 + volta, 1, 0, 0, 1}), 0) << volta;
+        EXPECT_NE(sync(*banco, {0, p.ucl, 7, "Este", 3, "2", 1400 + volta, 1, 0, 0, 1}), 0) << volta;
+    }
+    EXPECT_EQ(tabela("get_tabela_dispositivos", {p.ucl}, a).size(), 7);
 }
 
 TEST_F(Banco, ManySavesKeepTheWriteAheadLogSmall)
