@@ -4,6 +4,9 @@
 
 #include <QVariantList>
 
+#include <exception>
+#include <vector>
+
 namespace {
 
 // The table's own reference to rec, kept while the save finishes: removing
@@ -43,18 +46,32 @@ QCoro::Task<int> commonSave(Rec* rec, TRio& rio, QString operation, Table* (*tab
     co_return r;
 }
 
-// Deletes each link of a removed central or user; a refused link stays.
+// Deletes each link of a removed central or user; a refused link stays. The
+// links are independent: their deletions go out together.
 QCoro::Task<> deleteLinks(TabelaUserCentralLocal links, TRio& rio)
 {
+    std::vector<QCoro::Task<int>> exclusoes;
     for (const auto& link : links) {
         if (!link || link->id == 0)
             continue; // never stored: nothing to delete (negating 0 would insert)
         auto keep = link;
         if (keep->id > 0)
             keep->id = -keep->id;
-        auto tarefa = keep->sync(rio);
-        co_await tarefa;
+        exclusoes.push_back(keep->sync(rio));
     }
+    // Every deletion ends before the first failure is thrown: the links stay alive
+    // in this frame until their calls are answered.
+    std::exception_ptr falha;
+    for (auto& tarefa : exclusoes) {
+        try {
+            co_await tarefa;
+        } catch (...) {
+            if (!falha)
+                falha = std::current_exception();
+        }
+    }
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 
 const QString kSalvando = QStringLiteral("Salvando no servidor. Aguarde.");
@@ -374,11 +376,10 @@ QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos
     destruirPaineis(carrossel(PaginaDispositivos));
     destruirPaineis(carrossel(PaginaIAVs));
     s.current_central = d->central_pai.lock();
-    QStringList erros;
-    {
-        auto tarefa = excluir(d, [this, d] { return d->sync(rio()); });
-        erros << co_await tarefa;
-    }
+    // The device, its blaster and its keypads are independent records: their
+    // deletions go out together and are awaited in order.
+    std::vector<QCoro::Task<QString>> exclusoes;
+    exclusoes.push_back(excluir(d, [this, d] { return d->sync(rio()); }));
     std::shared_ptr<Tiavs> blaster = d->iav_filho.lock();
     if (!blaster && d->tipo == 4 && s.old_central) {
         // A device loaded from the cloud is not linked to its blaster: it is the
@@ -387,22 +388,21 @@ QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos
         if (i >= 0)
             blaster = s.old_central->liavs.at(i);
     }
-    if (auto v = blaster) {
-        auto tarefa = excluir(v, [this, v] { return v->sync(rio()); }, [v] {
+    if (auto v = blaster)
+        exclusoes.push_back(excluir(v, [this, v] { return v->sync(rio()); }, [v] {
             if (auto c = v->central_pai.lock())
                 c->liavs.removeRecord(v.get());
-        });
-        erros << co_await tarefa;
-    }
+        }));
     if (auto antiga = s.old_central) {
         const auto keypads = antiga->lkeypads; // the syncs remove the deleted ones
         for (const auto& k : keypads)
-            if (k && k->mac == d->mac) {
-                auto tarefa = excluir(k, [this, k] { return k->sync(rio()); },
-                                      [antiga, k] { antiga->lkeypads.removeRecord(k.get()); });
-                erros << co_await tarefa;
-            }
+            if (k && k->mac == d->mac)
+                exclusoes.push_back(excluir(k, [this, k] { return k->sync(rio()); },
+                                            [antiga, k] { antiga->lkeypads.removeRecord(k.get()); }));
     }
+    QStringList erros;
+    for (auto& tarefa : exclusoes)
+        erros << co_await tarefa;
     makeScrollBoxDispositivos();
     TimerDispositivoProcess->start();
     fecharEspera();

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
+
+#include <QTimer>
+#include <algorithm>
 
 #include <functional>
 
@@ -251,6 +255,64 @@ TEST(Sync, CentralDeleteDeletesItsLinks)
     ASSERT_EQ(db->lusercentrallocals.Count(), 1); // the refused one stays
     EXPECT_EQ(db->lusercentrallocals.at(0)->id, 22);
     EXPECT_EQ(c->user_central_local_ref.Count(), 2);
+}
+
+namespace {
+// Answers every call after a short timer, counting the calls in flight.
+class RioAdiado : public TRio {
+public:
+    int emVoo = 0;
+    int maximo = 0;
+    QList<int> falham; // ids whose call throws
+    TLoginState login;
+
+    QCoro::Task<int> callInt(const QString&, QVariantList args) override
+    {
+        const int id = args.value(0).toInt();
+        maximo = std::max(maximo, ++emVoo);
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(5);
+        auto espera = qCoro(timer).waitForTimeout();
+        co_await espera;
+        --emVoo;
+        if (falham.contains(id))
+            throw CloudError(CloudError::Kind::Unreachable, QStringLiteral("Não foi possível conectar ao servidor."));
+        co_return 1;
+    }
+    const TLoginState& loginState() const override { return login; }
+};
+} // namespace
+
+// A removed central's links are independent: their deletions go out together,
+// and a failing one is thrown only after every other was answered.
+TEST(Sync, CentralLinksAreDeletedTogether)
+{
+    for (const bool comFalha : {false, true}) {
+        SCOPED_TRACE(comFalha ? "one link fails" : "all answered");
+        auto db = std::make_shared<TBancoDados>();
+        auto c = std::make_shared<Tcentral>();
+        c->id = -8;
+        c->bancodados_pai = db;
+        db->lcentrais.append(c);
+        for (int id : {21, 22, 23}) {
+            auto l = std::make_shared<Tusercentrallocal>();
+            l->id = id; l->user_id = 1; l->central_id = 8; l->local_id = 1;
+            l->bancodados_pai = db;
+            db->lusercentrallocals.append(l);
+            c->user_central_local_ref.append(l);
+        }
+        RioAdiado rio;
+        if (comFalha)
+            rio.falham = {21};
+        if (comFalha)
+            EXPECT_THROW(run(c->sync(rio)), CloudError);
+        else
+            EXPECT_EQ(run(c->sync(rio)), 1);
+        EXPECT_EQ(rio.maximo, 3); // the three links at once (the central alone before them)
+        EXPECT_EQ(rio.emVoo, 0);  // nothing left unanswered when the result is known
+        EXPECT_EQ(db->lusercentrallocals.Count(), comFalha ? 1 : 0);
+    }
 }
 
 TEST(Sync, CentralInsertCreatesItsLink)
