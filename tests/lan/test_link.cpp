@@ -408,30 +408,32 @@ TEST(CasamentoSalvo, KnownCentralUpdatedNewCentralInserted)
 }
 
 // Outside a capture the real analysis never runs, so its trace file is not
-// written into the current folder; inside one it is (the check is not empty).
+// written; inside one it is (the check is not empty).
 TEST_F(Link, SinalForaDeUmaCapturaNaoEscreveArquivo)
 {
     Coletor coletor(kCentral);
     const QByteArray sinal = datagramaSinalIR(sinalNEC(0x00, 0x12));
+    const QByteArray traceAntes = qgetenv("ORVIK_IR_TRACE");
     for (const bool capturando : {false, true}) {
         SCOPED_TRACE(capturando ? "capture asked" : "nothing asked");
         QTemporaryDir pasta;
         ASSERT_TRUE(pasta.isValid());
-        const QString antes = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(pasta.path()));
-        {
-            TMainOrvik l(config(kPC));
-            l.setCentralAtual(central);
-            QSignalSpy ir(&l, &TMainOrvik::learningCompleto);
-            if (capturando)
-                l.CapturarIR();
-            l.UDPServerUDPRead(sinal, kCentral);
-            EXPECT_EQ(ir.count(), capturando ? 1 : 0);
-            EXPECT_EQ(l.MemoLearning().isEmpty(), !capturando);
-            EXPECT_EQ(QFile::exists(QStringLiteral("debug.txt")), capturando);
-        }
-        QDir::setCurrent(antes);
+        const QString trace = pasta.filePath(QStringLiteral("debug.txt"));
+        qputenv("ORVIK_IR_TRACE", QFile::encodeName(trace));
+        TMainOrvik l(config(kPC));
+        l.setCentralAtual(central);
+        QSignalSpy ir(&l, &TMainOrvik::learningCompleto);
+        if (capturando)
+            l.CapturarIR();
+        l.UDPServerUDPRead(sinal, kCentral);
+        EXPECT_EQ(ir.count(), capturando ? 1 : 0);
+        EXPECT_EQ(l.MemoLearning().isEmpty(), !capturando);
+        EXPECT_EQ(QFile::exists(trace), capturando);
     }
+    if (traceAntes.isEmpty())
+        qunsetenv("ORVIK_IR_TRACE");
+    else
+        qputenv("ORVIK_IR_TRACE", traceAntes);
 }
 
 // The listener binds and the sender cannot (no descriptor left for it): the
