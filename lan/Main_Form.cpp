@@ -387,8 +387,10 @@ void TMainOrvik::lerLinhas(QTcpSocket* s)
         }
     }
     c->pendente.remove(0, inicio);
-    if (c->pendente.size() > kMaxLinhaTCP)
+    if (c->pendente.size() > kMaxLinhaTCP) {
         c->pendente.clear();
+        recusar = recusar || !conhecida; // a stranger's overlong first line ends it too
+    }
     if (recusar) {
         c->recusada = true;
         c->pendente.clear();

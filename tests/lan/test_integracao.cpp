@@ -360,3 +360,29 @@ TEST_F(Integracao, InundacaoDeLinhasVazias)
         }
     }
 }
+
+// A stranger that never ends a line is closed once its first line passes the
+// longest line kept (64 KiB), not read for as long as it sends.
+TEST_F(Integracao, EstranhoSemFimDeLinhaEncerrado)
+{
+    TMainOrvik link(config(kPC));
+    ASSERT_TRUE(link.HabilitaServidorTCP());
+    const QString de = QStringLiteral("127.0.0.56");
+    QTcpSocket s;
+    ASSERT_TRUE(s.bind(QHostAddress(de), 0));
+    s.connectToHost(QHostAddress(kPC), 8762);
+    ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(de) == 1; }));
+    const QByteArray bloco(64 * 1024, 'x');
+    const qint64 limite = 8 * 1024 * 1024;
+    qint64 escritos = 0;
+    esperar([&] {
+        while (s.state() == QAbstractSocket::ConnectedState && escritos < limite && s.bytesToWrite() < 1024 * 1024)
+            escritos += s.write(bloco);
+        return s.state() != QAbstractSocket::ConnectedState || (escritos >= limite && s.bytesToWrite() == 0);
+    }, 20000);
+    ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(de) == 0; }, 20000));
+    EXPECT_LT(escritos, limite);
+    EXPECT_TRUE(link.MemoLog().contains(
+        QStringLiteral("TCP: conexão de %1 encerrada: o endereço não é de uma central conhecida").arg(de)))
+        << qPrintable(link.MemoLog().join('\n'));
+}

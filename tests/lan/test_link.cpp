@@ -11,6 +11,10 @@
 #include <qcoro/qcorotask.h>
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -401,4 +405,60 @@ TEST(CasamentoSalvo, KnownCentralUpdatedNewCentralInserted)
     EXPECT_EQ(rio.argumentos.at(0).at(6).toInt(), 1); // insert
     EXPECT_EQ(r.central->id, 42);                     // the answer becomes the id
     EXPECT_EQ(banco->lcentrais.Count(), 2);
+}
+
+// Outside a capture the real analysis never runs, so its trace file is not
+// written; inside one it is (the check is not empty).
+TEST_F(Link, SinalForaDeUmaCapturaNaoEscreveArquivo)
+{
+    Coletor coletor(kCentral);
+    const QByteArray sinal = datagramaSinalIR(sinalNEC(0x00, 0x12));
+    const QByteArray traceAntes = qgetenv("ORVIK_IR_TRACE");
+    for (const bool capturando : {false, true}) {
+        SCOPED_TRACE(capturando ? "capture asked" : "nothing asked");
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        const QString trace = pasta.filePath(QStringLiteral("debug.txt"));
+        qputenv("ORVIK_IR_TRACE", QFile::encodeName(trace));
+        TMainOrvik l(config(kPC));
+        l.setCentralAtual(central);
+        QSignalSpy ir(&l, &TMainOrvik::learningCompleto);
+        if (capturando)
+            l.CapturarIR();
+        l.UDPServerUDPRead(sinal, kCentral);
+        EXPECT_EQ(ir.count(), capturando ? 1 : 0);
+        EXPECT_EQ(l.MemoLearning().isEmpty(), !capturando);
+        EXPECT_EQ(QFile::exists(trace), capturando);
+    }
+    if (traceAntes.isEmpty())
+        qunsetenv("ORVIK_IR_TRACE");
+    else
+        qputenv("ORVIK_IR_TRACE", traceAntes);
+}
+
+// The listener binds and the sender cannot (no descriptor left for it): the
+// link is unavailable, as when the listener fails, instead of sending from
+// another address.
+TEST(LinkEndereco, SoOEnvioNaoConsegueUsarOEndereco)
+{
+    // The lowest free descriptor goes to the listener; the limit leaves none for the sender.
+    const int livre = ::dup(0);
+    ASSERT_GE(livre, 0);
+    ::close(livre);
+    rlimit antes{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &antes), 0);
+    rlimit apertado = antes;
+    apertado.rlim_cur = rlim_t(livre + 1);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &apertado), 0);
+    auto link = std::make_unique<TMainOrvik>(config(kPC));
+    ::setrlimit(RLIMIT_NOFILE, &antes);
+
+    EXPECT_FALSE(link->udpAtivo());
+    EXPECT_TRUE(link->erroUdp().startsWith(QStringLiteral("envio pelo endereço 127.0.0.61: "))) << qPrintable(link->erroUdp());
+    const QString log = link->MemoLog().join('\n');
+    EXPECT_FALSE(log.contains(QStringLiteral("não foi possível escutar"))) << qPrintable(log); // the listener is bound
+    EXPECT_TRUE(log.contains(QStringLiteral("UDP: não foi possível enviar pelo endereço 127.0.0.61: "))) << qPrintable(log);
+
+    TMainOrvik normal(config(kPC));
+    EXPECT_TRUE(normal.udpAtivo()) << qPrintable(normal.erroUdp());
 }
