@@ -1,5 +1,6 @@
 #include "cli/ComandosProjeto.h"
 
+#include "cli/Argumentos.h"
 #include "cli/Espera.h"
 #include "cli/OrvikCli.h"
 #include "cloud/Sessao.h"
@@ -31,33 +32,6 @@
 #endif
 
 namespace {
-
-// "--name value" or "--name=value"; removed from args when found.
-bool tomarValor(QStringList& args, const QString& nome, QString& valor)
-{
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == nome && i + 1 < args.size()) {
-            valor = args[i + 1];
-            args.remove(i, 2);
-            return true;
-        }
-        if (args[i].startsWith(nome + QLatin1Char('='))) {
-            valor = args[i].mid(nome.size() + 1);
-            args.removeAt(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool tomarChave(QStringList& args, const QString& nome)
-{
-    const int i = int(args.indexOf(nome));
-    if (i < 0)
-        return false;
-    args.removeAt(i);
-    return true;
-}
 
 // Writes the text to a new file readable by its owner only (0600), replacing
 // what was there; the error text when it cannot.

@@ -14,7 +14,7 @@ constexpr int kMaxLinhasLog = 20000;
 // An incoming TCP line longer than this is dropped piecewise (lines are never acted on).
 constexpr int kMaxLinhaTCP = 64 * 1024;
 // Read from one connection per event-loop turn: a flood never starves the push's timers.
-constexpr qint64 kMaxLeituraPorVez = 64 * 1024;
+constexpr qint64 kMaxLeituraPorVez = 16 * 1024;
 // What a connection may hold unread in the link (the peer is then slowed down by TCP).
 constexpr qint64 kBufferLeitura = 256 * 1024;
 
