@@ -23,6 +23,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -340,6 +341,8 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         pedidas = presentes; // --all: those that answered
 
     std::vector<std::unique_ptr<TEnvioDaCentral>> envios;
+    // Interruptions under way: awaited before the outcome, so none is left suspended at exit.
+    std::list<QCoro::Task<>> interrupcoes; // a list: one may be added while others are awaited
     TEspera todasTerminaram;
     auto verificarFim = [&] {
         for (const auto& e : envios)
@@ -417,14 +420,13 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         e.envio->setReenvioSolicitacaoMs(5000);
         e.envio->setLimiteTentativas(tentativas);
         acompanhar(e.central, *e.envio);
-        e.armarPrazo = [&e, &prazoConexao] {
+        e.armarPrazo = [&e, &prazoConexao, &interrupcoes] {
             const quint64 id = ++e.esperaId;
-            TClock::instance().after(prazoConexao * 1000, e.envio.get(), [&e, id] {
+            TClock::instance().after(prazoConexao * 1000, e.envio.get(), [&e, id, &interrupcoes] {
                 if (id != e.esperaId || e.central->conectado || e.envio->executando() || !e.envio->emAndamento())
                     return;
                 e.semConexao = true;
-                auto t = e.envio->interromper(); // nothing is connected: nothing more is sent
-                (void)t;
+                interrupcoes.push_back(e.envio->interromper()); // nothing is connected: nothing more is sent
             });
         };
         connect(e.envio.get(), &TEnvioConfiguracao::aguardandoConexao, e.envio.get(), [&e] { e.armarPrazo(); });
@@ -489,8 +491,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         for (const auto& e : envios)
             if (e->envio && e->codigo < 0 && e->envio->emAndamento()) {
                 e->sinal = s;
-                auto t = e->envio->interromper();
-                (void)t;
+                interrupcoes.push_back(e->envio->interromper());
             }
         verificarFim();
     });
@@ -515,6 +516,8 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         auto fim = qCoro(&todasTerminaram, &TEspera::fim);
         co_await fim;
     }
+    for (auto& t : interrupcoes)
+        co_await t;
 
     // ---- The outcome ----
     if (!varias) {
