@@ -518,6 +518,21 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
     }
     for (auto& t : interrupcoes)
         co_await t;
+    // An interrupted stage ends with its current pause: let it, so nothing is
+    // left suspended when the program exits (bounded).
+    if (!interrupcoes.empty()) {
+        auto executando = [&] {
+            for (const auto& e : envios)
+                if (e->envio && e->envio->executando())
+                    return true;
+            return false;
+        };
+        constexpr int passo = 20;
+        for (int esperado = 0; executando() && esperado < 15000; esperado += passo) {
+            auto espera = TClock::instance().pause(passo);
+            co_await espera;
+        }
+    }
 
     // ---- The outcome ----
     if (!varias) {
