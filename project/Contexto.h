@@ -1,0 +1,16 @@
+// What a program builds once in main and passes down: its settings, its clock,
+// the service session (client and login state) and the LAN link. Nothing below
+// main reaches for a process-wide instance of these.
+#pragma once
+
+class TClock;
+class TConfiguracao;
+class TMainOrvik;
+class TSessao;
+
+struct TContexto {
+    const TConfiguracao& configuracao;
+    TClock& relogio;
+    TSessao& sessao;
+    TMainOrvik& link;
+};
