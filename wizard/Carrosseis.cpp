@@ -5,6 +5,7 @@
 
 #include "lan/Main_Form.h"
 #include "model/Configuracao.h"
+#include "project/EdicaoProjeto.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Imagens.h"
 #include "widgets/PanelCarrossel.h"
@@ -14,12 +15,10 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <vector>
 
 namespace {
 
 const QString kSalvando = QStringLiteral("Salvando no servidor. Aguarde.");
-const QString kFalhaExcluir = QStringLiteral("Não foi possível excluir no servidor. O item foi mantido; tente novamente.");
 
 // Clears the record's reference to its tile, whatever the record class.
 void soltarPainel(TIdObject* rec)
@@ -92,6 +91,7 @@ void reconstruir(TMainEstrutura& w, int pagina, const std::shared_ptr<Pai>& atua
             if (!rec)
                 continue;
             auto* p = new Painel(car->ScrollBoxCarrossel);
+            p->setEdicao(&w.edicao()); // before the record: its unsaved mark shows
             p->setData(rec);
             p->move(x, top);
             x += p->width();
@@ -133,7 +133,6 @@ void TMainEstrutura::criarLink()
 {
     link_ = new TMainOrvik(TConfiguracao::current(), this);
     link_->setObjectName(QStringLiteral("MainOrvik"));
-    TGatewayContexto::setRio(&sessao_->rio());
     connect(link_, &TMainOrvik::erroEnvio, this, [this](const QString& m) { reportarErro(m); });
 }
 
@@ -161,7 +160,6 @@ void TMainEstrutura::deletAllOldItens()
 void TMainEstrutura::makeScrollBoxCentrais()
 {
     auto& s = sel();
-    TGatewayContexto::setIcones(s.current_bancodados ? &s.current_bancodados->licones : nullptr);
     reconstruir<Tcentral, TCentralGatewayIconPanel>(
         *this, PaginaCentrais, s.current_bancodados, s.old_bancodados,
         [](TBancoDados& b) -> TabelaCentral& { return b.lcentrais; }, 57,
@@ -286,57 +284,8 @@ void TMainEstrutura::makeScrollBoxCortinas()
 }
 
 // ---------------------------------------------------------------------------
-// Deferred deletion
-
-// Marks the record and deletes it on the service. A record never stored (id
-// 0) has nothing to delete there (negating 0 would insert it): it is only
-// taken out of its table. On failure the record keeps its place (its
-// id restored, not the one the next rebuild removes) and the error text is
-// answered for the caller to show once the wait box is closed.
-QCoro::Task<QString> TMainEstrutura::sincronizarExclusao(const std::shared_ptr<TIdObject>& rec,
-                                                         const std::function<QCoro::Task<int>()>& sync,
-                                                         const std::function<void()>& remover)
-{
-    if (!rec)
-        co_return QString();
-    if (rec->id == 0) {
-        if (remover)
-            remover(); // what the confirmed delete would have removed
-        co_return QString();
-    }
-    if (rec->id > 0)
-        rec->id = -rec->id;
-    QString erro;
-    QString detalhe;
-    int resposta = 0;
-    try {
-        auto tarefa = sync(); // named: no temporary inside the awaited expression
-        resposta = co_await tarefa;
-    } catch (const CloudError& e) {
-        erro = e.mensagem;
-        detalhe = e.detalhe;
-    } catch (const std::exception& e) {
-        erro = QString::fromLocal8Bit(e.what());
-    }
-    if (erro.isEmpty() && resposta != 0)
-        co_return QString();
-    rec->id = std::abs(rec->id);
-    if (sel().ptodelete == rec)
-        sel().ptodelete = nullptr;
-    if (!detalhe.isEmpty())
-        qWarning().noquote() << "exclusão:" << detalhe;
-    co_return erro.isEmpty() ? kFalhaExcluir : erro;
-}
-
-template <class Rec, class Sync>
-QCoro::Task<QString> TMainEstrutura::excluir(std::shared_ptr<Rec> rec, Sync sync, std::function<void()> remover)
-{
-    const std::shared_ptr<TIdObject> registro = rec;
-    const std::function<QCoro::Task<int>()> operacao = std::move(sync);
-    auto tarefa = sincronizarExclusao(registro, operacao, remover);
-    QString erro = co_await tarefa;
-    co_return erro;
-}
+// Deferred deletion: the carousel is emptied at once and rebuilt by its timer;
+// the editing service deletes the record with its cascade.
 
 void TMainEstrutura::reportarErros(const QStringList& erros)
 {
@@ -353,16 +302,15 @@ QCoro::Task<> TMainEstrutura::ApagaItemCentral(std::shared_ptr<Tcentral> c)
     if (!c)
         co_return;
     auto& s = sel();
-    s.ptodelete = c;
     s.old_bancodados = s.current_bancodados;
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaCentrais));
     s.current_bancodados = c->bancodados_pai.lock();
-    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
-    const QString erro = co_await tarefa;
+    auto tarefa = edicao_->apagarCentral(c);
+    const TResultado r = co_await tarefa;
     TimerCentralProcess->start();
     fecharEspera();
-    reportarErros({erro});
+    reportarErros({r.mensagem()});
 }
 
 QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos> d)
@@ -370,43 +318,17 @@ QCoro::Task<> TMainEstrutura::ApagaItemDispositivo(std::shared_ptr<Tdispositivos
     if (!d)
         co_return;
     auto& s = sel();
-    s.ptodelete = d;
     s.old_central = s.current_central;
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaDispositivos));
     destruirPaineis(carrossel(PaginaIAVs));
     s.current_central = d->central_pai.lock();
-    // The device, its blaster and its keypads are independent records: their
-    // deletions go out together and are awaited in order.
-    std::vector<QCoro::Task<QString>> exclusoes;
-    exclusoes.push_back(excluir(d, [this, d] { return d->sync(rio()); }));
-    std::shared_ptr<Tiavs> blaster = d->iav_filho.lock();
-    if (!blaster && d->tipo == 4 && s.old_central) {
-        // A device loaded from the cloud is not linked to its blaster: it is the
-        // central's blaster of the same address, as when the device is opened.
-        const int i = s.old_central->liavs.getIndexByMac(d->mac);
-        if (i >= 0)
-            blaster = s.old_central->liavs.at(i);
-    }
-    if (auto v = blaster)
-        exclusoes.push_back(excluir(v, [this, v] { return v->sync(rio()); }, [v] {
-            if (auto c = v->central_pai.lock())
-                c->liavs.removeRecord(v.get());
-        }));
-    if (auto antiga = s.old_central) {
-        const auto keypads = antiga->lkeypads; // the syncs remove the deleted ones
-        for (const auto& k : keypads)
-            if (k && k->mac == d->mac)
-                exclusoes.push_back(excluir(k, [this, k] { return k->sync(rio()); },
-                                            [antiga, k] { antiga->lkeypads.removeRecord(k.get()); }));
-    }
-    QStringList erros;
-    for (auto& tarefa : exclusoes)
-        erros << co_await tarefa;
+    auto tarefa = edicao_->apagarDispositivo(d, s.old_central);
+    const TResultado r = co_await tarefa;
     makeScrollBoxDispositivos();
     TimerDispositivoProcess->start();
     fecharEspera();
-    reportarErros(erros);
+    reportarErros({r.mensagem()});
 }
 
 QCoro::Task<> TMainEstrutura::ApagaItemControle(std::shared_ptr<Tiavs> v)
@@ -414,24 +336,15 @@ QCoro::Task<> TMainEstrutura::ApagaItemControle(std::shared_ptr<Tiavs> v)
     if (!v)
         co_return;
     auto& s = sel();
-    s.ptodelete = v;
     s.old_central = s.current_central;
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaIAVs));
     s.current_central = v->central_pai.lock();
-    auto tarefa = excluir(v, [this, v] { return v->sync(rio()); });
-    const QString erro = co_await tarefa;
-    if (erro.isEmpty()) {
-        if (auto d = v->dispositivo_pai.lock())
-            d->iav_filho = nullptr;
-        if (s.current_central)
-            for (const auto& d : s.current_central->ldispositivos)
-                if (d && d->iav_filho.get() == v.get())
-                    d->iav_filho = nullptr;
-    }
+    auto tarefa = edicao_->apagarIAV(v);
+    const TResultado r = co_await tarefa;
     TimerControleProcess->start();
     fecharEspera();
-    reportarErros({erro});
+    reportarErros({r.mensagem()});
 }
 
 QCoro::Task<> TMainEstrutura::ApagaItemCanal(std::shared_ptr<Tiavscanais> c)
@@ -439,17 +352,16 @@ QCoro::Task<> TMainEstrutura::ApagaItemCanal(std::shared_ptr<Tiavscanais> c)
     if (!c)
         co_return;
     auto& s = sel();
-    s.ptodelete = c;
     s.old_iav = s.current_iav;
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaControles));
     s.current_iav = c->iav_pai.lock();
-    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
-    const QString erro = co_await tarefa;
+    auto tarefa = edicao_->apagarCanal(c);
+    const TResultado r = co_await tarefa;
     makeScrollBoxIAVsCanais();
     TimerCanaisProcess->start();
     fecharEspera();
-    reportarErros({erro});
+    reportarErros({r.mensagem()});
 }
 
 QCoro::Task<> TMainEstrutura::ApagaItemIR(std::shared_ptr<Tiavsirs> ir)
@@ -457,16 +369,15 @@ QCoro::Task<> TMainEstrutura::ApagaItemIR(std::shared_ptr<Tiavsirs> ir)
     if (!ir)
         co_return;
     auto& s = sel();
-    s.ptodelete = ir;
     s.old_canal = s.current_canal;
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaIRs));
     s.current_canal = ir->iav_canal_pai.lock();
-    auto tarefa = excluir(ir, [this, ir] { return ir->sync(rio()); });
-    const QString erro = co_await tarefa;
+    auto tarefa = edicao_->apagarIR(ir);
+    const TResultado r = co_await tarefa;
     makeScrollBoxIAVsCanaisIRs();
     fecharEspera();
-    reportarErros({erro});
+    reportarErros({r.mensagem()});
 }
 
 QCoro::Task<> TMainEstrutura::ApagaItemCortina(std::shared_ptr<Tcargas> c)
@@ -474,13 +385,12 @@ QCoro::Task<> TMainEstrutura::ApagaItemCortina(std::shared_ptr<Tcargas> c)
     if (!c)
         co_return;
     auto& s = sel();
-    s.ptodelete = c;
     s.old_dispositivo = s.current_dispositivo;
     mostrarEspera(kSalvando);
     destruirPaineis(carrossel(PaginaCortinas));
-    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
-    const QString erro = co_await tarefa;
+    auto tarefa = edicao_->apagarCortina(c);
+    const TResultado r = co_await tarefa;
     makeScrollBoxCortinas();
     fecharEspera();
-    reportarErros({erro});
+    reportarErros({r.mensagem()});
 }

@@ -7,6 +7,7 @@
 #include "dialogs/mensagemfrm.h"
 #include "model/Clock.h"
 #include "model/Configuracao.h"
+#include "project/EdicaoProjeto.h"
 #include "widgets/Image.h"
 #include "widgets/OrdemTabulacao.h"
 #include "widgets/PanelCarrossel.h"
@@ -117,7 +118,8 @@ QLineEdit* caixaTexto(QWidget* parent, const QString& nome, QRect geo, bool senh
 // Construction
 
 TMainEstrutura::TMainEstrutura(QWidget* parent)
-    : QMainWindow(parent), sessao_(std::make_unique<TSessao>())
+    : QMainWindow(parent), sessao_(std::make_unique<TSessao>()),
+      edicao_(std::make_unique<TEdicaoProjeto>(*sessao_, TClock::instance()))
 {
     setObjectName(QStringLiteral("MainEstrutura"));
     FormCreate();
@@ -141,7 +143,7 @@ void TMainEstrutura::FormCreate()
 {
     setWindowTitle(QStringLiteral("Orvik - Software de Configuração"));
     // Every tile's failed save is reported once, here, whatever page it is on.
-    connect(&TAvisosSalvar::instance(), &TAvisosSalvar::saveFailed, this,
+    connect(edicao_.get(), &TEdicaoProjeto::saveFailed, this,
             [this](const QString& texto) { reportarErro(texto); });
     setFont(fonteTahoma(11));
     QPalette pal = palette();

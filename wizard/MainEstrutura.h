@@ -27,6 +27,7 @@ class QLineEdit;
 class QTabWidget;
 class QTimer;
 class TImage;
+class TEdicaoProjeto;
 class TMainOrvik;
 class TPanelCarrossel;
 class TPanelTransparent;
@@ -94,6 +95,7 @@ public:
     TSelecao& sel() { return sessao_->sel; }
     TMainOrvik& link() { return *link_; }
     TRio& rio();
+    TEdicaoProjeto& edicao() { return *edicao_; }
 
     // ---- frames and controls --------------------------------------------
     QTabWidget* PageControl1 = nullptr;
@@ -296,18 +298,13 @@ private:
     void TimerReconhecerDispositivosTimer();
     void AtualizaTelaExterno();
     void mudarOcupado(int delta);
-    // Arguments by reference: the caller keeps them and awaits at once.
-    QCoro::Task<QString> sincronizarExclusao(const std::shared_ptr<TIdObject>& rec,
-                                             const std::function<QCoro::Task<int>()>& sync,
-                                             const std::function<void()>& remover);
-    template <class Rec, class Sync>
-    QCoro::Task<QString> excluir(std::shared_ptr<Rec> rec, Sync sync, std::function<void()> remover = {});
     void reportarErros(const QStringList& erros);
     void criarLink();
     void mostrarCaixaEspera(const QString& texto);
     void fecharCaixaEspera();
 
     std::unique_ptr<TSessao> sessao_;
+    std::unique_ptr<TEdicaoProjeto> edicao_; // edits of the session's project (before the session goes)
     TMainOrvik* link_ = nullptr;
     std::array<TFramePagina, NumPaginas> frames_;
     QHash<QString, TImage*> botoes_;

@@ -2,6 +2,8 @@
 
 #include "dialogs/aboutboxfrm.h"
 #include "lan/Main_Form.h"
+#include "project/EdicaoProjeto.h"
+#include "project/Gravacao.h"
 #include "widgets/GatewayPanels.h"
 
 #include <QDebug>
@@ -144,28 +146,20 @@ QCoro::Task<> TPaginaCentrais::add_New_Central(TRespostaCentral resposta)
         co_return;
     TMainEstrutura::Ocupado ocupado(&w_);
     s.old_bancodados = banco;
-    TCasamentoCentral r = ::add_New_Central(banco, resposta);
+    TCasamentoCentral r = w_.edicao().casarCentral(banco, resposta);
     if (!r.central)
         co_return;
     // The tiles go at once; the carousel comes back after the save.
     w_.makeScrollBoxCentrais();
-    int resposta_servico = 0;
-    QString erro;
-    try {
-        auto tarefa = r.central->sync(w_.rio());
-        resposta_servico = co_await tarefa;
-    } catch (const CloudError& e) {
-        erro = e.mensagem;
-        qWarning().noquote() << "add_New_Central:" << e.detalhe;
-    }
+    auto tarefa = w_.edicao().salvar(r.central, QStringLiteral("a central ") + r.central->nome);
+    const TResultado salva = co_await tarefa;
     if (s.current_bancodados == banco)
         w_.makeScrollBoxCentrais();
-    const bool salva = erro.isEmpty() && resposta_servico != 0;
-    emit centralCasada(r.central, r.nova, salva);
+    emit centralCasada(r.central, r.nova, salva.ok());
     if (!salva) {
         QString texto = kFalhaSalvarCentral.arg(r.central->nome);
-        if (!erro.isEmpty())
-            texto += QLatin1Char('\n') + erro;
+        if (!TGravacao::ehRecusa(salva.erro()) && !salva.erro().mensagem.isEmpty())
+            texto += QLatin1Char('\n') + salva.erro().mensagem;
         w_.reportarErro(texto);
     }
 }

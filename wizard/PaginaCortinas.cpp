@@ -1,15 +1,13 @@
 #include "wizard/PaginaCortinas.h"
 
 #include "lan/Main_Form.h"
+#include "project/Alocacao.h"
+#include "project/EdicaoProjeto.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
 
-#include <QDebug>
-
 namespace {
 const QString kSalvando = QStringLiteral("Salvando no servidor. Aguarde.");
-const QString kFalhaCortina = QStringLiteral(
-    "Não foi possível salvar no servidor a cortina %1. Clique no disquete da cortina para tentar de novo.");
 } // namespace
 
 TPaginaCortinas::TPaginaCortinas(TMainEstrutura& w) : TPagina(w)
@@ -36,16 +34,7 @@ void TPaginaCortinas::AdicionarCortinaClick()
 
 int TPaginaCortinas::GetCortinaMACID() const
 {
-    const auto d = w_.sel().current_dispositivo;
-    bool usado[16] = {};
-    if (d)
-        for (const auto& c : d->lcargas)
-            if (c && c->mac >= 1 && c->mac <= 15)
-                usado[c->mac] = true;
-    for (int a = 1; a <= 15; ++a)
-        if (!usado[a])
-            return a;
-    return 0;
+    return TAlocacao::enderecoCortina(w_.sel().current_dispositivo.get());
 }
 
 QCoro::Task<> TPaginaCortinas::addNewCortina()
@@ -56,32 +45,15 @@ QCoro::Task<> TPaginaCortinas::addNewCortina()
         co_return;
     w_.mostrarEspera(kSalvando);
     s.old_dispositivo = d;
-    const int endereco = GetCortinaMACID();
-    auto c = std::make_shared<Tcargas>();
-    c->dispositivos_id = d->id;
-    c->icones_id = 10;
-    c->mac = endereco;
-    c->canal = 1;
-    c->tipo = 8;
-    c->nome = d->nome + QLatin1Char(' ') + QString::number(endereco);
-    c->dispositivo_pai = d;
-    d->lcargas.append(c);
-    int r = 0;
-    QString erro;
-    try {
-        auto tarefa = c->sync(w_.rio());
-        r = co_await tarefa;
-    } catch (const CloudError& e) {
-        erro = e.mensagem;
-        qWarning().noquote() << "addNewCortina:" << e.detalhe;
-    }
+    auto tarefa = w_.edicao().incluirCortina(d);
+    const TInclusao<Tcargas> nova = co_await tarefa;
     w_.makeScrollBoxCortinas();
     w_.fecharEspera();
-    if (r == 0) {
+    if (!nova.resultado) {
         // Kept with id 0 and its tile modified: the save image stores it.
-        if (auto* p = qobject_cast<TCortinaPanel*>(c->carousel_item.data()))
+        if (auto* p = qobject_cast<TCortinaPanel*>(nova.registro ? nova.registro->carousel_item.data() : nullptr))
             p->modificaIR();
-        w_.reportarErro(erro.isEmpty() ? kFalhaCortina.arg(c->nome) : kFalhaCortina.arg(c->nome) + QLatin1Char('\n') + erro);
+        w_.reportarErro(nova.resultado.mensagem());
     }
 }
 

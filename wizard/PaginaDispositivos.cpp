@@ -5,8 +5,8 @@
 #include "dialogs/waitdevicesfrm.h"
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
+#include "project/EdicaoProjeto.h"
 #include "project/Gravacao.h"
-#include "project/RegistroDispositivo.h"
 #include "push/EnvioConfiguracao.h"
 #include "widgets/GatewayPanels.h"
 
@@ -261,8 +261,7 @@ QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, 
     auto banco = w_.sel().current_bancodados;
     if (!central || !banco)
         co_return res;
-    TRegistroModulo registro(w_.rio());
-    auto tarefa = registro.cadastrar(*banco, central, tipo, versao, mac);
+    auto tarefa = w_.edicao().registrar(*banco, central, tipo, versao, mac);
     const TDispositivoRegistrado r = co_await tarefa;
     res.iav = r.iav;
     res.dispositivo = r.dispositivo;

@@ -5,14 +5,14 @@
 #include "cloud/CloudError.h"
 #include "ir/ui/FluxoIR.h"
 #include "model/NomesPadrao.h"
+#include "project/Alocacao.h"
+#include "project/EdicaoProjeto.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/PanelCarrossel.h"
 #include "widgets/VelAdvScrollBox.h"
 #include "widgets/formImageSelect.h"
 
 #include <QLabel>
-
-#include <array>
 
 #include <qcoro/qcorosignal.h>
 
@@ -34,22 +34,6 @@ signals:
     void zerou();
 };
 
-// The record's answer when saved; a service error counts as a failure.
-QCoro::Task<bool> salvarNovo(std::function<QCoro::Task<int>()> sync)
-{
-    int r = 0;
-    try {
-        auto t = sync();
-        r = co_await t;
-    } catch (const CloudError& e) {
-        qWarning().noquote() << "inclusão:" << e.mensagem << "|" << e.detalhe;
-        r = 0;
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "inclusão:" << e.what();
-        r = 0;
-    }
-    co_return r != 0;
-}
 } // namespace
 
 const QString TPaginaIAVs::TextoSalvandoBotoes = QStringLiteral("Salvando botões modificados no servidor. Aguarde.");
@@ -148,26 +132,13 @@ QCoro::Task<> TPaginaIAVs::addNewCanal()
     s.old_iav = iav;
     w_.mostrarEspera(kSalvando);
     soltarPaineis(PaginaControles);
-
-    auto canal = std::make_shared<Tiavscanais>();
-    canal->id = 0;
-    canal->iavs_id = iav->id;
-    canal->icones_id = 9;
-    canal->nome = QStringLiteral("Canal de ") + iav->nome;
-    canal->numero = int(iav->liavscanais.size());
-    canal->quantidade = 0;
-    canal->iav_pai = iav;
-    iav->liavscanais.append(canal);
-    auto tarefa = salvarNovo([this, canal] { return canal->sync(w_.rio()); });
-    const bool ok = co_await tarefa;
-    // Kept unsaved: opening the channel saves it again.
-    if (!ok)
-        TAlteracoesPendentes::marcar(canal);
-
+    // Not stored, the channel stays marked unsaved: opening it saves it again.
+    auto tarefa = w_.edicao().incluirCanal(iav);
+    const TInclusao<Tiavscanais> novo = co_await tarefa;
     w_.makeScrollBoxIAVsCanais();
     w_.fecharEspera();
-    if (!ok)
-        w_.mostrarMensagem(QString::fromUtf8(kTextoFalhaSalvar), QStringLiteral("Orvik"));
+    if (!novo.resultado)
+        w_.mostrarMensagem(novo.resultado.mensagem(), QStringLiteral("Orvik"));
 }
 
 void TPaginaIAVs::AdicionarIRClick()
@@ -183,52 +154,33 @@ QCoro::Task<> TPaginaIAVs::addNewIR()
         co_return;
     w_.mostrarEspera(kSalvando);
     s.old_canal = canal;
-
-    auto ir = std::make_shared<Tiavsirs>();
-    ir->id = 0;
-    ir->iavs_canais_id = canal->id;
-    ir->icones_id = 1;
-    ir->nome = nomeNovoBotaoIR(*canal);
-    ir->codigo.clear();
-    ir->learning = 0;
-    ir->key = GetIRID();
-    ir->iav_canal_pai = canal;
-    canal->liavsirs.append(ir);
-    auto tarefa = salvarNovo([this, ir] { return ir->sync(w_.rio()); });
-    const bool ok = co_await tarefa;
-    // Kept visibly unsaved (its save picture shown): the save picture and
-    // every way out of the page insert it again.
-    if (!ok)
-        TAlteracoesPendentes::marcar(ir);
-
+    // Not stored, the button stays visibly unsaved (its save picture shown):
+    // the save picture and every way out of the page insert it again.
+    auto tarefa = w_.edicao().incluirIR(canal, blasterAtual());
+    const TInclusao<Tiavsirs> novo = co_await tarefa;
     w_.makeScrollBoxIAVsCanaisIRs();
     w_.fecharEspera();
-    if (!ok)
-        w_.mostrarMensagem(QString::fromUtf8(kTextoFalhaSalvar), QStringLiteral("Orvik"));
+    if (!novo.resultado)
+        w_.mostrarMensagem(novo.resultado.mensagem(), QStringLiteral("Orvik"));
 }
 
 int TPaginaIAVs::GetIRID(const Tiavs* iav)
 {
-    std::array<bool, KeyMaxima + 1> usada{};
-    if (iav)
-        for (const auto& canal : iav->liavscanais)
-            if (canal)
-                for (const auto& ir : canal->liavsirs)
-                    if (ir && ir->key >= 1 && ir->key <= KeyMaxima)
-                        usada[size_t(ir->key)] = true;
-    for (int k = 1; k <= KeyMaxima; ++k)
-        if (!usada[size_t(k)])
-            return k;
-    return KeyCheia;
+    return TAlocacao::teclaIR(iav);
 }
 
-int TPaginaIAVs::GetIRID() const
+std::shared_ptr<Tiavs> TPaginaIAVs::blasterAtual() const
 {
     const auto& s = w_.sel();
     std::shared_ptr<Tiavs> iav = s.current_iav;
     if (!iav && s.current_canal)
         iav = s.current_canal->iav_pai.lock();
-    return GetIRID(iav.get());
+    return iav;
+}
+
+int TPaginaIAVs::GetIRID() const
+{
+    return GetIRID(blasterAtual().get());
 }
 
 // ---------------------------------------------------------------------------
