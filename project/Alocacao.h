@@ -12,7 +12,7 @@ struct TAlocacao {
     static constexpr int TeclaCheia = 49;
 
     // Lowest RTS address 1..15 that no load of the module uses; 0 when all are
-    // taken (or there is no module).
+    // taken; 1 without a module.
     static int enderecoCortina(const Tdispositivos* modulo);
     // Lowest key 1..48 that no button of the blaster uses, over all its
     // channels; 49 when full; 1 without a blaster.
