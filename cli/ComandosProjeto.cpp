@@ -9,6 +9,7 @@
 #include "model/Clock.h"
 #include "model/Configuracao.h"
 #include "project/DocumentoProjeto.h"
+#include "project/EdicaoProjeto.h"
 #include "project/ImportacaoProjeto.h"
 #include "project/ProjetoJson.h"
 #include "project/RegistroDispositivo.h"
@@ -129,6 +130,7 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
         if (const int r = co_await entrada; r != TOrvikCli::Ok)
             co_return r;
     }
+    TEdicaoProjeto edicao(sessao, TClock::instance());
     auto banco = sessao.sel.current_bancodados;
     const QString mac = normalizarMac(macArg);
     std::shared_ptr<Tcentral> central;
@@ -147,7 +149,7 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
         const int procura = 5;
         TEspera achou;
         QObject::connect(&link, &TMainOrvik::addNewCentral, &achou, [&](const TRespostaCentral& r) {
-            const auto m = add_New_Central(banco, r);
+            const auto m = edicao.casarCentral(banco, r);
             if (m.central == central)
                 achou.terminar(1);
         });
@@ -193,10 +195,9 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
         co_return cli_.erro(NenhumRelato, QStringLiteral("Nenhum dispositivo se registrou em %1 s.").arg(segundos),
                             QStringLiteral("central %1 (%2)").arg(mac, central->IP));
 
-    TRegistroModulo registro(sessao.rio());
     TDispositivoRegistrado r;
     {
-        auto t = registro.cadastrar(*banco, central, relato.tipo, relato.versao, relato.mac);
+        auto t = edicao.registrar(*banco, central, relato.tipo, relato.versao, relato.mac);
         r = co_await t;
     }
     using Ignorado = TDispositivoRegistrado::Ignorado;
