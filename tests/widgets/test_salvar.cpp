@@ -449,4 +449,34 @@ TEST_F(Salvar, MudancaDuranteOSalvamentoContinuaPendente)
     EXPECT_TRUE(novo.Modificado());
 }
 
+// A tile reads the unsaved marks of the service it was given, not another's.
+TEST_F(Salvar, MarcasDoServicoDoTile)
+{
+    auto ir = std::make_shared<Tiavsirs>();
+    ir->id = 6;
+    edicao.pendentes().marcar(ir);
+    TSelecao outraSel;
+    TEdicaoProjeto outra(rio, outraSel, relogio);
+    TIAVsCanaisIRsGatewayIRPanel deste;
+    deste.setEdicao(&edicao);
+    deste.setData(ir);
+    TIAVsCanaisIRsGatewayIRPanel daOutra;
+    daOutra.setEdicao(&outra);
+    daOutra.setData(ir);
+    EXPECT_TRUE(deste.Modificado());
+    EXPECT_FALSE(daOutra.Modificado());
+
+    // Its failed save is announced by its own service only.
+    QSignalSpy avisos(&edicao, &TEdicaoProjeto::saveFailed);
+    QSignalSpy avisosOutra(&outra, &TEdicaoProjeto::saveFailed);
+    daOutra.setCreated(true);
+    rio.respostas.push_back({0, false, false});
+    QSignalSpy fim(&daOutra, &TPanelItem::saveFinished);
+    daOutra.modificaIR();
+    daOutra.Salva();
+    ASSERT_TRUE(ate([&] { return fim.count() == 1; }));
+    EXPECT_EQ(avisosOutra.count(), 1);
+    EXPECT_EQ(avisos.count(), 0);
+}
+
 } // namespace
