@@ -105,7 +105,8 @@ public:
     void avisarFalhaAoSalvar(const QString& texto) { emit saveFailed(texto); }
 
 signals:
-    // Every failed tile save; the window reports it.
+    // Every failed tile save, also when the tile is gone by then; the window
+    // reports it. Connect either this or a tile's own saveFailed, not both.
     void saveFailed(const QString& texto);
 
 private:

@@ -13,6 +13,7 @@
 #include <QStyleOptionFrame>
 
 
+#include "project/EdicaoProjeto.h"
 #include "widgets/Image.h"
 #include "widgets/Imagens.h"
 
@@ -82,6 +83,10 @@ TPanelItem::~TPanelItem()
     if (EditNome)
         EditNome->removeEventFilter(this);
 }
+
+void TPanelItem::setEdicao(TEdicaoProjeto* edicao) { FEdicao = edicao; }
+
+TEdicaoProjeto* TPanelItem::edicao() const { return FEdicao.data(); }
 
 void TPanelItem::setDataObject(std::shared_ptr<TIdObject> d)
 {

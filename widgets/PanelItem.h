@@ -13,11 +13,11 @@
 #include <qcoro/qcorotask.h>
 
 #include "model/EstruturaDeDados.h"
-#include "project/EdicaoProjeto.h"
 #include "widgets/Eventos.h"
 #include "widgets/PanelTransparent.h"
 
 class QLineEdit;
+class TEdicaoProjeto;
 class TImage;
 
 // Tiles are destroyed with deleteLater (TVelAdvScrollBox::FreeComponent):
@@ -39,8 +39,8 @@ public:
     // The editing service the tile saves through and whose registry of
     // unsaved records it reads; set before the record. Without one a save
     // fails (logged, the tile stays modified).
-    void setEdicao(TEdicaoProjeto* edicao) { FEdicao = edicao; }
-    TEdicaoProjeto* edicao() const { return FEdicao; }
+    void setEdicao(TEdicaoProjeto* edicao);
+    TEdicaoProjeto* edicao() const;
     // One save of the bound record through the service; answers whether it was stored.
     using Salvamento = std::function<QCoro::Task<bool>(TEdicaoProjeto&)>;
 
