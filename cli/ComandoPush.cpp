@@ -273,7 +273,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         co_return Ok;
     }
 
-    TMainOrvik link(TConfiguracao::current());
+    TMainOrvik link(TConfiguracao::current(), TClock::instance());
     if (!link.udpAtivo())
         co_return redeIndisponivel(link);
 

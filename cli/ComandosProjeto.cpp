@@ -139,7 +139,7 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
         co_await t;
     }
 
-    TMainOrvik link(TConfiguracao::current());
+    TMainOrvik link(TConfiguracao::current(), TClock::instance());
     if (!link.udpAtivo())
         co_return cli_.redeIndisponivel(link);
     // Discovery: the central's answer gives its address.

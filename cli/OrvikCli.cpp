@@ -248,7 +248,7 @@ QCoro::Task<int> TOrvikCli::discover(QStringList args)
     if (!args.isEmpty())
         co_return erro(ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
 
-    TMainOrvik link(TConfiguracao::current());
+    TMainOrvik link(TConfiguracao::current(), TClock::instance());
     if (!link.udpAtivo())
         co_return redeIndisponivel(link);
     // One entry per central and address: the same MAC from two addresses is

@@ -33,7 +33,8 @@ TEST(LinkOrvik, PushDeSaidasNaCentralSimulada)
 
     TConfiguracao cfg = TConfiguracao::fromEnvironment();
     cfg.discoveryAddress = QStringLiteral("127.255.255.255");
-    TMainOrvik link(cfg);
+    RealClock relogioLink;
+    TMainOrvik link(cfg, relogioLink);
     ASSERT_TRUE(link.udpAtivo()) << qPrintable(link.erroUdp());
     // The listener is up already (as after an earlier connection): with
     // instant pauses the first request must not race its creation.
@@ -97,7 +98,8 @@ TEST(LinkOrvik, QuedaComOutraConexaoDaCentralAbertaRetoma)
 
     TConfiguracao cfg = TConfiguracao::fromEnvironment();
     cfg.discoveryAddress = QStringLiteral("127.255.255.255");
-    TMainOrvik link(cfg);
+    RealClock relogioLink;
+    TMainOrvik link(cfg, relogioLink);
     ASSERT_TRUE(link.udpAtivo()) << qPrintable(link.erroUdp());
     ASSERT_TRUE(link.HabilitaServidorTCP());
     QTcpSocket extra;
@@ -146,7 +148,8 @@ TEST(LinkOrvik, EnvioUdpQueFalhaEncerraOPush)
 {
     TConfiguracao cfg = TConfiguracao::fromEnvironment();
     cfg.discoveryAddress = QStringLiteral("127.255.255.255");
-    TMainOrvik link(cfg);
+    RealClock relogioLink;
+    TMainOrvik link(cfg, relogioLink);
     ASSERT_TRUE(link.udpAtivo()) << qPrintable(link.erroUdp());
     TLinkPushOrvik lp(link);
     TestClock relogio(TestClock::Mode::Instant);
