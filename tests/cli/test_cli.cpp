@@ -2,6 +2,7 @@
 #include "cli/OrvikCli.h"
 #include "cli/ProjetoJson.h"
 #include "cloud/FakeSoapServer.h"
+#include "common/TestClock.h"
 #include "ir/GeradorSinalIR.h"
 #include "model/Clock.h"
 
@@ -249,4 +250,35 @@ TEST(Cli, ExecucoesSimultaneasUsamCadaUmaOSeuServidor)
     EXPECT_FALSE(cb.out.contains(QStringLiteral("Central do A")));
     EXPECT_GT(a->requests.size(), 1);
     EXPECT_GT(b->requests.size(), 1);
+}
+
+// The discovery's re-requests and its time limit run on the clock the command
+// line was given.
+TEST(Cli, ProcuraEsperaPeloRelogioDado)
+{
+    TestClock relogio(TestClock::Mode::Manual);
+    QString out, err;
+    QTextStream fluxoOut(&out), fluxoErr(&err);
+    TOrvikCli cli(fluxoOut, fluxoErr, relogio);
+    int codigo = -1;
+    const QStringList args{QStringLiteral("--bind-address"), QStringLiteral("127.0.0.73"), QStringLiteral("discover"),
+                           QStringLiteral("--seconds"), QStringLiteral("3")};
+    QCoro::connect(cli.executar(args), &cli, [&](int c) { codigo = c; });
+    auto girar = [&](const std::function<bool()>& cond) {
+        for (int i = 0; i < 500 && !cond(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return cond();
+    };
+    ASSERT_TRUE(girar([&] { return relogio.pendingCount() == 2 || codigo >= 0; })) << qPrintable(err);
+    EXPECT_EQ(relogio.pauses(), (QList<int>{1000, 3000})); // the next request, the end
+    relogio.advance(1000);
+    EXPECT_EQ(relogio.pauses(), (QList<int>{1000, 3000, 1000}));
+    relogio.advance(1999);
+    for (int i = 0; i < 20; ++i) // what is already queued; the clock holds the end
+        QCoreApplication::processEvents();
+    EXPECT_LT(codigo, 0);
+    relogio.advance(1);
+    ASSERT_TRUE(girar([&] { return codigo >= 0; }));
+    EXPECT_EQ(codigo, 0) << qPrintable(err);
+    EXPECT_EQ(relogio.pauses(), (QList<int>{1000, 3000, 1000}));
 }
