@@ -131,7 +131,7 @@ void figuraDecoracao(TPanelIcon* p, const QString& nome)
 
 void TMainEstrutura::criarLink()
 {
-    link_ = new TMainOrvik(TConfiguracao::current(), this);
+    link_ = new TMainOrvik(TConfiguracao::current(), TClock::instance(), this);
     link_->setObjectName(QStringLiteral("MainOrvik"));
     connect(link_, &TMainOrvik::erroEnvio, this, [this](const QString& m) { reportarErro(m); });
 }

@@ -4,7 +4,7 @@
 // kept unsaved when the service refuses them.
 #include "cloud/FakeRio.h"
 
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "model/Selecao.h"
 #include "project/Alocacao.h"
 #include "project/EdicaoProjeto.h"

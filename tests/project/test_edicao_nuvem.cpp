@@ -4,7 +4,8 @@
 #include "cloud/SeededCloud.h"
 
 #include "cloud/Sessao.h"
-#include "model/Clock.h"
+#include "model/Configuracao.h"
+#include "common/TestClock.h"
 #include "project/EdicaoProjeto.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ protected:
     // A new session, logged in, with the central fully loaded.
     std::unique_ptr<TSessao> entrar()
     {
-        auto s = std::make_unique<TSessao>();
+        auto s = std::make_unique<TSessao>(TConfiguracao::fromEnvironment());
         s->rio().setServer(fx.base());
         if (!runTask(s->send_login(fx.usuario(), fx.senha())))
             return nullptr;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "model/Selecao.h"
 #include "project/EdicaoProjeto.h"
 #include "widgets/GatewayPanels.h"
