@@ -28,24 +28,30 @@ TConfiguracao carregarConfiguracao(QStringList& args)
     return TConfiguracao::load(args);
 }
 
-TMainEstrutura* criarJanelas(TContexto& contexto, QStringList* ordem)
+void criarDialogos(TClock& relogio, QStringList* ordem)
 {
     auto anotar = [ordem](QObject* o) {
         if (ordem && o)
-            ordem->append(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
-                                                    : o->objectName());
+            ordem->append(o->objectName());
     };
+    anotar(frmAbout() ? frmAbout() : new TfrmAbout(relogio));
+    anotar(confirmbox() ? confirmbox() : new Tconfirmbox(relogio));
+    anotar(ConfirmBoxImage() ? ConfirmBoxImage() : new TConfirmBoxImage(relogio));
+    anotar(confirmirlearng() ? confirmirlearng() : new Tconfirmirlearng(relogio));
+    anotar(waitdevices() ? waitdevices() : new Twaitdevices(relogio));
+    anotar(waitirlearning() ? waitirlearning() : new Twaitirlearning(relogio));
+    anotar(ConfirmIRDiscretoFrm() ? ConfirmIRDiscretoFrm() : new TConfirmIRDiscretoFrm());
+}
+
+TMainEstrutura* criarJanelas(TContexto& contexto, QStringList* ordem)
+{
     auto* w = new TMainEstrutura(contexto);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    anotar(w);
-    anotar(&contexto.link);
-    anotar(frmAbout());
-    anotar(confirmbox());
-    anotar(ConfirmBoxImage());
-    anotar(confirmirlearng());
-    anotar(waitdevices());
-    anotar(waitirlearning());
-    anotar(ConfirmIRDiscretoFrm());
+    if (ordem) {
+        ordem->append(w->objectName());
+        ordem->append(contexto.link.objectName());
+    }
+    criarDialogos(contexto.relogio, ordem);
     return w;
 }
 

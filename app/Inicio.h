@@ -6,6 +6,7 @@
 
 class TMainEstrutura;
 class TConfiguracao;
+class TClock;
 struct TContexto;
 
 namespace Inicio {
@@ -19,6 +20,10 @@ TConfiguracao carregarConfiguracao(QStringList& args);
 // hidden. Answers the main window; the names of the windows, in order, go
 // to ordem when given.
 TMainEstrutura* criarJanelas(TContexto& contexto, QStringList* ordem = nullptr);
+
+// The boxes and dialogs shared by the program (those not yet made), on the
+// program's clock, in their order; their names go to ordem when given.
+void criarDialogos(TClock& relogio, QStringList* ordem = nullptr);
 
 // The whole program: splash, windows, maximised main window, event loop.
 int executar(int argc, char** argv);

@@ -3,31 +3,20 @@
 #include <QLabel>
 
 #include "dialogs/TimerRelogio.h"
-#include "model/Clock.h"
 #include "widgets/AniImg.h"
 #include "widgets/Imagens.h"
 
 namespace {
 TfrmAbout* g_frmAbout = nullptr;
 
-// On an instant test clock every frame would fire on the next turn of the
-// event loop, forever, and fill the clock's record of waits; the picture
-// stays still there.
-bool animacaoPermitida()
-{
-    const auto* teste = dynamic_cast<const TestClock*>(&TClock::instance());
-    return !teste || teste->mode() != TestClock::Mode::Instant;
-}
 } // namespace
 
 TfrmAbout* frmAbout()
 {
-    if (!g_frmAbout)
-        new TfrmAbout();
     return g_frmAbout;
 }
 
-TfrmAbout::TfrmAbout(QWidget* parent) : TCaixaBase(parent, 309, 318, 3)
+TfrmAbout::TfrmAbout(TClock& relogio, QWidget* parent) : TCaixaBase(parent, 309, 318, 3)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Orvik"));
@@ -58,7 +47,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TCaixaBase(parent, 309, 318, 3)
     Text1->setGeometry(10, 222, pw - 20, ph - 222 - 20);
     Text1->setText(QStringLiteral("Comunicando com o servidor."));
 
-    TimerFrmAbout = new TTimerRelogio(this, 1000);
+    TimerFrmAbout = new TTimerRelogio(relogio, this, 1000);
     TimerFrmAbout->setObjectName(QStringLiteral("TimerFrmAbout"));
     TimerFrmAbout->OnTimer = [this] { TimerFrmAboutTimer(); };
 }
@@ -129,7 +118,7 @@ void TfrmAbout::showEvent(QShowEvent* e)
 {
     TCaixaBase::showEvent(e);
     // The animation plays while the box is on screen.
-    AnimateImage1->SetActive(animacaoPermitida());
+    AnimateImage1->SetActive(animacao_);
 }
 
 void TfrmAbout::hideEvent(QHideEvent* e)

@@ -9,12 +9,13 @@
 class QLabel;
 class TAnimateImage;
 class TImageList;
+class TClock;
 class TTimerRelogio;
 
 class TfrmAbout : public TCaixaBase {
     Q_OBJECT
 public:
-    explicit TfrmAbout(QWidget* parent = nullptr);
+    explicit TfrmAbout(TClock& relogio, QWidget* parent = nullptr);
     ~TfrmAbout() override;
 
     QLabel* titulo = nullptr;
@@ -40,6 +41,11 @@ public:
 
     QString texto() const;
 
+    // Whether the picture plays while the box is shown (on by default; a
+    // clock that fires every wait at once would play it without end).
+    void setAnimacao(bool ligada) { animacao_ = ligada; }
+    bool animacao() const { return animacao_; }
+
 protected:
     void showEvent(QShowEvent*) override;
     void hideEvent(QHideEvent*) override;
@@ -47,7 +53,9 @@ protected:
 
 private:
     void setTexto(const QString& Texto);
+
+    bool animacao_ = true;
 };
 
-// The box created at start-up (created here on first use when nobody did).
+// The box created at start-up (null before).
 TfrmAbout* frmAbout();

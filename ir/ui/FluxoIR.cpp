@@ -31,9 +31,9 @@ QString TFluxoIR::textoConfirmacao(const QString& nomeBotao)
 TFluxoIR::TFluxoIR(TMainOrvik& link, TSelecao& sel, TClock& relogio, QWidget* owner, const QString& pastaBancoIR)
     : QObject(owner), FLink(link), FSel(sel), FRelogio(relogio), FOwner(owner)
 {
-    FEspera = new Twaitirlearning(owner);
-    FConfirmacao = new Tconfirmirlearng(owner);
-    FBancoDados = new Tconfirmirdb(owner, pastaBancoIR);
+    FEspera = new Twaitirlearning(relogio, owner);
+    FConfirmacao = new Tconfirmirlearng(relogio, owner);
+    FBancoDados = new Tconfirmirdb(relogio, owner, pastaBancoIR);
 
     FConfirmacao->aoSalvar = [this] { ProcessaIRCentral(); };
     FConfirmacao->aoTestar = [this] { TestaIR(); };

@@ -55,6 +55,8 @@ protected:
         TSom::setSaida([this](const QList<TTom>& t, const QByteArray&) { tons << t; });
 
         w.reset(apoio::novaJanela());
+        // Some cases run on an instant clock: the wait box's picture stays still there.
+        frmAbout()->setAnimacao(false);
         ASSERT_TRUE(w->contexto().link.udpAtivo()) << w->contexto().link.erroUdp().toStdString();
         banco = std::make_shared<TBancoDados>();
         central = std::make_shared<Tcentral>();
@@ -94,6 +96,7 @@ protected:
     }
     void TearDown() override
     {
+        frmAbout()->setAnimacao(true);
         w.reset();
         TSom::setSaida([](const QList<TTom>&, const QByteArray&) {});
     }

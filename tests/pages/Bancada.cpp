@@ -152,7 +152,10 @@ QJsonObject obj(std::initializer_list<QPair<QString, QJsonValue>> kv)
     return j;
 }
 
-Bancada::Bancada() = default;
+Bancada::Bancada()
+{
+    testes::criarDialogos(); // the shared boxes exist before the window, as in the program
+}
 
 Bancada::~Bancada()
 {
