@@ -465,15 +465,6 @@ void TPaginaIAVs::removeSelectedIR()
             t->ShowExclude();
 }
 
-void TPaginaIAVs::RemoveSelectedIAVClick() { removeSelectedIAV(); }
-
-void TPaginaIAVs::removeSelectedIAV()
-{
-    for (QWidget* p : paineis(PaginaIAVs))
-        if (auto* t = qobject_cast<TPanelItem*>(p))
-            t->ShowExclude();
-}
-
 // ---------------------------------------------------------------------------
 // Saving the buttons
 

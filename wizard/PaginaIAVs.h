@@ -52,8 +52,6 @@ public:
     QCoro::Task<> addNewIR();
     void RemoveSelectedIRClick();
     void removeSelectedIR();
-    void RemoveSelectedIAVClick();
-    void removeSelectedIAV();
     // Saves the modified IR buttons of the carousel (leaving page 6 forward)
     // and waits for their saves to end.
     // Answers false when a button could not be saved (its tile stays modified).
