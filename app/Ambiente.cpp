@@ -3,8 +3,8 @@
 TAmbiente::TAmbiente(const TConfiguracao& configuracao, TClock& relogio, QObject* parent)
     : QObject(parent),
       configuracao_(configuracao),
-      sessao_(),
-      link_(configuracao_),
+      sessao_(configuracao_),
+      link_(configuracao_, relogio),
       contexto_{configuracao_, relogio, sessao_, link_}
 {
     setObjectName(QStringLiteral("Ambiente"));

@@ -66,7 +66,6 @@ int executar(int argc, char** argv)
         QApplication::setWindowIcon(QIcon(icone));
     QStringList args = QApplication::arguments();
     const TConfiguracao configuracao = carregarConfiguracao(args);
-    TConfiguracao::current() = configuracao; // the session client still reads the process-wide settings
     RealClock relogio;
     TAmbiente ambiente(configuracao, relogio);
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 class TMainEstrutura;
-class TConfiguracao;
+struct TConfiguracao;
 class TClock;
 struct TContexto;
 

@@ -8,7 +8,6 @@
 
 namespace {
 TfrmAbout* g_frmAbout = nullptr;
-
 } // namespace
 
 TfrmAbout* frmAbout()
@@ -118,7 +117,7 @@ void TfrmAbout::showEvent(QShowEvent* e)
 {
     TCaixaBase::showEvent(e);
     // The animation plays while the box is on screen.
-    AnimateImage1->SetActive(animacao_);
+    AnimateImage1->SetActive(true);
 }
 
 void TfrmAbout::hideEvent(QHideEvent* e)

@@ -41,11 +41,6 @@ public:
 
     QString texto() const;
 
-    // Whether the picture plays while the box is shown (on by default; a
-    // clock that fires every wait at once would play it without end).
-    void setAnimacao(bool ligada) { animacao_ = ligada; }
-    bool animacao() const { return animacao_; }
-
 protected:
     void showEvent(QShowEvent*) override;
     void hideEvent(QHideEvent*) override;
@@ -53,8 +48,6 @@ protected:
 
 private:
     void setTexto(const QString& Texto);
-
-    bool animacao_ = true;
 };
 
 // The box created at start-up (null before).

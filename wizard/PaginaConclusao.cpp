@@ -35,7 +35,7 @@ TPaginaConclusao::TPaginaConclusao(const TServicosPagina& s, QObject* parent) : 
     ligar(QStringLiteral("Image43"), [this] { nav().irPara(PaginaCentrais); });
 
     linkPush_ = new TLinkPushOrvik(link(), this);
-    envio_ = new TEnvioConfiguracao(*linkPush_, this);
+    envio_ = new TEnvioConfiguracao(*linkPush_, relogio(), this);
     // A central that missed the request is asked again while the push waits.
     envio_->setReenvioSolicitacaoMs(5000);
     connect(envio_, &TEnvioConfiguracao::TextoGeral, this, [this](const QString& t) { TextoGeral(t); });

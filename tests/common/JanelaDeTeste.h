@@ -19,6 +19,10 @@ public:
     {
         TClock::instance().after(ms, ctx, std::move(fn));
     }
+    void frame(int ms, QObject* ctx, std::function<void()> fn) override
+    {
+        TClock::instance().frame(ms, ctx, std::move(fn));
+    }
 };
 
 inline TClock& relogioInstalado()

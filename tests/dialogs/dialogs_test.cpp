@@ -20,7 +20,7 @@
 #include "dialogs/mensagemfrm.h"
 #include "dialogs/TimerRelogio.h"
 #include "dialogs/waitdevicesfrm.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "widgets/AniImg.h"
 #include "widgets/Image.h"
 
@@ -235,7 +235,6 @@ TEST(CaixasRelogioInstantaneo, TimedWaitReturnsAtOnceAndRecordsItsLimit)
     TestClock clock(TestClock::Mode::Instant);
     ScopedClock scoped(&clock);
     TfrmAbout about(clock);
-    about.setAnimacao(false); // on this clock every frame would fire at once, forever
     const int r = QCoro::waitFor(about.ShowFormTimed(QStringLiteral("Procurando Centrais"), 3000));
     EXPECT_EQ(r, mrCancel);
     EXPECT_EQ(clock.pauses(), QList<int>{3000}); // no animation frames recorded

@@ -22,7 +22,7 @@
 #include "ir/ui/waitirlearning.h"
 #include "lan/LanTestUtil.h"
 #include "lan/Main_Form.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "widgets/Image.h"
 #include "wizard/MainEstrutura.h"
 #include "wizard/PaginaIAVs.h"
@@ -55,8 +55,6 @@ protected:
         TSom::setSaida([this](const QList<TTom>& t, const QByteArray&) { tons << t; });
 
         w.reset(apoio::novaJanela());
-        // Some cases run on an instant clock: the wait box's picture stays still there.
-        frmAbout()->setAnimacao(false);
         ASSERT_TRUE(w->contexto().link.udpAtivo()) << w->contexto().link.erroUdp().toStdString();
         banco = std::make_shared<TBancoDados>();
         central = std::make_shared<Tcentral>();
@@ -96,7 +94,6 @@ protected:
     }
     void TearDown() override
     {
-        frmAbout()->setAnimacao(true);
         w.reset();
         TSom::setSaida([](const QList<TTom>&, const QByteArray&) {});
     }

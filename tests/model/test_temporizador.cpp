@@ -1,6 +1,6 @@
 #include "model/Temporizador.h"
 
-#include "model/Clock.h"
+#include "common/TestClock.h"
 
 #include <QCoreApplication>
 
