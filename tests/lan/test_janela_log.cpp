@@ -4,6 +4,7 @@
 #include "LanTestUtil.h"
 
 #include "lan/Main_Form.h"
+#include "common/TestClock.h"
 #include "model/Clock.h"
 #include "wizard/JanelaLog.h"
 
