@@ -5,8 +5,8 @@
 
 #include "ir/GeradorSinalIR.h"
 #include "lan/Main_Form.h"
-#include "sim/CentralSimulada.h"
 #include "model/Clock.h"
+#include "sim/CentralSimulada.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>

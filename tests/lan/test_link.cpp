@@ -5,7 +5,7 @@
 
 #include "ir/GeradorSinalIR.h"
 #include "lan/Main_Form.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "model/Rio.h"
 
 #include <qcoro/qcorotask.h>

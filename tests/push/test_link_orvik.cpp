@@ -4,6 +4,7 @@
 #include "tests/common/TranscricaoSim.h"
 #include "Projetos.h"
 #include "PushTestUtil.h"
+#include "common/TestClock.h"
 #include "lan/Main_Form.h"
 #include "push/LinkPushOrvik.h"
 
@@ -42,7 +43,7 @@ TEST(LinkOrvik, PushDeSaidasNaCentralSimulada)
     TLinkPushOrvik lp(link);
     TestClock relogio(TestClock::Mode::Instant);
     ScopedClock escopo(&relogio);
-    TEnvioConfiguracao envio(lp);
+    TEnvioConfiguracao envio(lp, relogio);
     QStringList textos;
     QObject::connect(&envio, &TEnvioConfiguracao::TextoGeral, [&](const QString& t) { textos << t; });
     bool concluiu = false;
@@ -110,7 +111,7 @@ TEST(LinkOrvik, QuedaComOutraConexaoDaCentralAbertaRetoma)
     RelogioRapido relogio;
     ScopedClock escopo(&relogio);
     TLinkPushOrvik lp(link);
-    TEnvioConfiguracao envio(lp);
+    TEnvioConfiguracao envio(lp, relogio);
     std::optional<TResultadoPush> resultado;
     QObject::connect(&envio, &TEnvioConfiguracao::terminou, [&](const TResultadoPush& r) { resultado = r; });
     // The test asks again whenever the push waits (bounded).
@@ -154,7 +155,7 @@ TEST(LinkOrvik, EnvioUdpQueFalhaEncerraOPush)
     TLinkPushOrvik lp(link);
     TestClock relogio(TestClock::Mode::Instant);
     ScopedClock escopo(&relogio);
-    TEnvioConfiguracao envio(lp);
+    TEnvioConfiguracao envio(lp, relogio);
     std::optional<TResultadoPush> resultado;
     QObject::connect(&envio, &TEnvioConfiguracao::terminou, [&](const TResultadoPush& r) { resultado = r; });
     int soltos = 0;
