@@ -4,8 +4,15 @@
 # here is stopped at the end):
 #  1. get_tabela_dispositivos of a central with 200 devices (a ~41 KB answer),
 #     1 and 16 keep-alive clients, with and without TCP_QUICKACK;
-#  2. N sync_device inserts through the service against direct SQLite inserts
-#     at the same durability (WAL, synchronous FULL, one transaction per row).
+#  2. N sync_device inserts through the service, with 1 and 16 clients,
+#     against direct SQLite inserts at the same durability (WAL, synchronous
+#     FULL, one transaction per row).
+#
+# "The same durability": a row counts once it is committed with its WAL
+# synced to disk. The yardstick commits every row alone, one after another;
+# the service counts a save when its answer arrives, and answers only after
+# the commit that holds the save (with several clients one commit may hold
+# several clients' saves: the group commit).
 #
 #   bench/server/bench_servico.sh BUILD_DIR [ORVIK_CLOUD_BINARY] [SECONDS] [INSERTS]
 # ORVIK_CLOUD_BINARY defaults to BUILD_DIR/bin/orvik-cloud (another build's
@@ -67,9 +74,15 @@ for c in 1 16; do
   done
 done
 
-# inserts: through the service (one client), then straight into SQLite
-iniciar_cloud "$T/insercoes.db"
-"$CARGA" --url "$URL" --body "$T/insere.xml" --user bench --password bench-senha --requests 1 > /dev/null
-printf '%-10s ' inserts; "$CARGA" --url "$URL" --body "$T/insere.xml" --user bench --password bench-senha --requests "$INSERCOES" --quickack
+# inserts: through the service (1 and 16 clients, each on a new database),
+# then straight into SQLite
+for c in 1 16; do
+  iniciar_cloud "$T/insercoes-$c.db"
+  "$CARGA" --url "$URL" --body "$T/insere.xml" --user bench --password bench-senha --requests 1 > /dev/null
+  printf '%-10s ' inserts; "$CARGA" --url "$URL" --body "$T/insere.xml" --user bench --password bench-senha --requests "$INSERCOES" --clients $c --quickack
+  M=$(grep -o 'métricas em http://[0-9.:]*/metrics' "$T/cloud.out" | sed 's/métricas em //' || true)
+  [ -n "$M" ] && command -v curl > /dev/null && echo "           $(curl -s "$M" | grep -E '^orvik_(saves|save_commits)_total' | tr '\n' ' ')"
+  kill "${PIDS[-1]}" 2>/dev/null || true
+done
 "$CLOUD" seed --data-dir "$BUILD/bin/data" --database "$T/direto.db" --demo "$T/projeto.json" > /dev/null
 printf '%-10s ' sqlite; "$DIRETO" "$T/direto.db" "$INSERCOES" 1
