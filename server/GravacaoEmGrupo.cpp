@@ -14,7 +14,7 @@ TGravacaoEmGrupo::~TGravacaoEmGrupo()
         std::lock_guard g(m_);
         parar_ = true;
     }
-    cv_.notify_all();
+    cvGrupo_.notify_all();
     thread_.join();
 }
 
@@ -23,15 +23,16 @@ void TGravacaoEmGrupo::gravar(TBancoServidor& b, Trabalho t, Fim fim)
     {
         std::unique_lock l(m_);
         if (!parar_ && (ocupado_ || !fila_.empty())) {
+            const bool acordar = !ocupado_;
             fila_.push_back({std::move(t), std::move(fim)});
             l.unlock();
-            cv_.notify_all();
+            if (acordar)
+                cvGrupo_.notify_one();
             return;
         }
         // Nothing else writes (or the group's thread has stopped): at once,
         // in the save's own transaction.
-        cv_.wait(l, [this] { return !ocupado_; });
-        ocupado_ = true;
+        esperarTurno(l);
     }
     QVariant r;
     QString erro;
@@ -54,9 +55,16 @@ void TGravacaoEmGrupo::gravar(TBancoServidor& b, Trabalho t, Fim fim)
 TGravacaoEmGrupo::Turno TGravacaoEmGrupo::turno()
 {
     std::unique_lock l(m_);
-    cv_.wait(l, [this] { return !ocupado_; });
-    ocupado_ = true;
+    esperarTurno(l);
     return Turno(this);
+}
+
+void TGravacaoEmGrupo::esperarTurno(std::unique_lock<std::mutex>& l)
+{
+    ++esperandoTurno_;
+    cvTurno_.wait(l, [this] { return !ocupado_; });
+    --esperandoTurno_;
+    ocupado_ = true;
 }
 
 TGravacaoEmGrupo::Turno::~Turno()
@@ -67,11 +75,18 @@ TGravacaoEmGrupo::Turno::~Turno()
 
 void TGravacaoEmGrupo::liberar()
 {
+    // Only who can go on is woken: a save made at once wakes nobody.
+    bool turno = false, grupo = false;
     {
         std::lock_guard g(m_);
         ocupado_ = false;
+        turno = esperandoTurno_ > 0;
+        grupo = !fila_.empty() || parar_;
     }
-    cv_.notify_all();
+    if (turno)
+        cvTurno_.notify_all();
+    if (grupo)
+        cvGrupo_.notify_one();
 }
 
 void TGravacaoEmGrupo::laco()
@@ -86,7 +101,7 @@ void TGravacaoEmGrupo::laco()
     }
     std::unique_lock l(m_);
     for (;;) {
-        cv_.wait(l, [this] { return (!fila_.empty() && !ocupado_) || (parar_ && fila_.empty()); });
+        cvGrupo_.wait(l, [this] { return (!fila_.empty() && !ocupado_) || (parar_ && fila_.empty()); });
         if (fila_.empty())
             break; // stopping, and nothing waits
         ocupado_ = true;

@@ -72,12 +72,15 @@ private:
     };
     void laco();
     void liberar();
+    void esperarTurno(std::unique_lock<std::mutex>& l); // takes the turn (m_ held)
     void executarGrupo(TBancoServidor& b, std::deque<Item>& grupo);
 
     Conexao conexao_;
     const int maximo_;
     std::mutex m_;
-    std::condition_variable cv_;
+    std::condition_variable cvGrupo_; // the group's thread: saves wait and the turn is free
+    std::condition_variable cvTurno_; // writes waiting for the turn
+    int esperandoTurno_ = 0;
     bool ocupado_ = false; // someone holds the write turn
     bool parar_ = false;
     std::deque<Item> fila_;

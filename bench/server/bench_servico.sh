@@ -46,11 +46,12 @@ envelope() { # operation, parameters (XML)
 envelope get_tabela_dispositivos '<user_central_local_id>1</user_central_local_id>' > "$T/tabela.xml"
 envelope sync_device '<id>0</id><user_central_local_id>1</user_central_local_id><icones_id>7</icones_id><nome>Dimmer</nome><tipo>3</tipo><versao>2</versao><mac>1201</mac><reconhecido>1</reconhecido><monitoramento>0</monitoramento><animado>0</animado><opc>1</opc>' > "$T/insere.xml"
 
-iniciar_cloud() { # database -> sets URL
-  "$CLOUD" seed --data-dir "$BUILD/bin/data" --database "$1" --demo "$T/projeto.json" > /dev/null
-  local extra=()
+iniciar_cloud() { # database [serve options...] -> sets URL
+  local banco=$1; shift
+  [ -e "$banco" ] || "$CLOUD" seed --data-dir "$BUILD/bin/data" --database "$banco" --demo "$T/projeto.json" > /dev/null
+  local extra=("$@")
   "$CLOUD" --help 2>&1 | grep -q -- --access-log && extra=(--access-log "$T/acesso.log")
-  "$CLOUD" serve --data-dir "$BUILD/bin/data" --listen 127.0.0.1:0 --database "$1" "${extra[@]}" > "$T/cloud.out" 2>&1 &
+  "$CLOUD" serve --data-dir "$BUILD/bin/data" --listen 127.0.0.1:0 --database "$banco" "${extra[@]}" > "$T/cloud.out" 2>&1 &
   PIDS+=($!)
   for _ in $(seq 100); do grep -q "escutando em" "$T/cloud.out" && break; sleep 0.1; done
   URL=$(grep -o 'escutando em http://[0-9.:]*' "$T/cloud.out" | sed 's/escutando em //')/orviksistema/research/webservice.php
@@ -73,6 +74,16 @@ for c in 1 16; do
     medir service "$URL" "$T/tabela.xml" --clients $c $q --user bench --password bench-senha --min-bytes 30000
   done
 done
+
+# the same reads without the answers cache (when this build has one)
+if "$CLOUD" --help 2>&1 | grep -q -- --answer-cache-mb; then
+  kill "${PIDS[0]}" 2>/dev/null || true
+  iniciar_cloud "$T/leitura.db" --answer-cache-mb 0
+  for c in 1 16; do
+    medir uncached "$URL" "$T/tabela.xml" --clients $c --quickack --user bench --password bench-senha --min-bytes 30000
+  done
+  kill "${PIDS[-1]}" 2>/dev/null || true
+fi
 
 # inserts: through the service (1 and 16 clients, each on a new database),
 # then straight into SQLite
