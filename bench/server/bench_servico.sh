@@ -50,6 +50,7 @@ iniciar_cloud() { # database [serve options...] -> sets URL
   local banco=$1; shift
   [ -e "$banco" ] || "$CLOUD" seed --data-dir "$BUILD/bin/data" --database "$banco" --demo "$T/projeto.json" > /dev/null
   local extra=("$@")
+  rm -f "$T/cloud.out" # the address read below is the new process's
   "$CLOUD" --help 2>&1 | grep -q -- --access-log && extra=(--access-log "$T/acesso.log")
   "$CLOUD" serve --data-dir "$BUILD/bin/data" --listen 127.0.0.1:0 --database "$banco" "${extra[@]}" > "$T/cloud.out" 2>&1 &
   PIDS+=($!)
@@ -78,11 +79,13 @@ done
 # the same reads without the answers cache (when this build has one)
 if "$CLOUD" --help 2>&1 | grep -q -- --answer-cache-mb; then
   kill "${PIDS[0]}" 2>/dev/null || true
+  wait "${PIDS[0]}" 2>/dev/null || true
   iniciar_cloud "$T/leitura.db" --answer-cache-mb 0
   for c in 1 16; do
     medir uncached "$URL" "$T/tabela.xml" --clients $c --quickack --user bench --password bench-senha --min-bytes 30000
   done
   kill "${PIDS[-1]}" 2>/dev/null || true
+  wait "${PIDS[-1]}" 2>/dev/null || true
 fi
 
 # inserts: through the service (1 and 16 clients, each on a new database),
@@ -94,6 +97,7 @@ for c in 1 16; do
   M=$(grep -o 'métricas em http://[0-9.:]*/metrics' "$T/cloud.out" | sed 's/métricas em //' || true)
   [ -n "$M" ] && command -v curl > /dev/null && echo "           $(curl -s "$M" | grep -E '^orvik_(saves|save_commits)_total' | tr '\n' ' ')"
   kill "${PIDS[-1]}" 2>/dev/null || true
+  wait "${PIDS[-1]}" 2>/dev/null || true
 done
 "$CLOUD" seed --data-dir "$BUILD/bin/data" --database "$T/direto.db" --demo "$T/projeto.json" > /dev/null
 printf '%-10s ' sqlite; "$DIRETO" "$T/direto.db" "$INSERCOES" 1
