@@ -51,7 +51,7 @@ iniciar_cloud() { # database [serve options...] -> sets URL
   [ -e "$banco" ] || "$CLOUD" seed --data-dir "$BUILD/bin/data" --database "$banco" --demo "$T/projeto.json" > /dev/null
   local extra=("$@")
   rm -f "$T/cloud.out" # the address read below is the new process's
-  "$CLOUD" --help 2>&1 | grep -q -- --access-log && extra=(--access-log "$T/acesso.log")
+  "$CLOUD" --help 2>&1 | grep -q -- --access-log && extra+=(--access-log "$T/acesso.log")
   "$CLOUD" serve --data-dir "$BUILD/bin/data" --listen 127.0.0.1:0 --database "$banco" "${extra[@]}" > "$T/cloud.out" 2>&1 &
   PIDS+=($!)
   for _ in $(seq 100); do grep -q "escutando em" "$T/cloud.out" && break; sleep 0.1; done
