@@ -122,7 +122,7 @@ void TServicoCloud::setProxiesConfiaveis(const QList<QHostAddress>& l)
 quint16 TServicoCloud::escutar(const QHostAddress& endereco, quint16 porta, QString* erro)
 {
     pool_ = std::make_unique<TPoolSenhas>(limitesSenhas_);
-    if (banco_.tipo() == TBancoServidor::Tipo::SQLite) {
+    if (banco_.tipo() == TBancoServidor::Tipo::SQLite && !grupo_) {
         grupo_ = std::make_unique<TGravacaoEmGrupo>([this] { return banco_.novaConexao(); });
         metricas_.adicionarContador({"orvik_saves_total", "Saves made (SQLite).", [g = grupo_.get()] { return g->gravacoes(); }});
         metricas_.adicionarContador(
