@@ -11,7 +11,7 @@
 #include "lan/Descoberta.h"
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
-#include "model/Configuracao.h"
+#include "project/Contexto.h"
 #include "push/EnvioConfiguracao.h"
 #include "push/LinkPushOrvik.h"
 #include "push/LinkPushSimulado.h"
@@ -126,7 +126,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         co_return erro(ErroDeUso, e->mensagem, e->detalhe);
     if (!args.isEmpty())
         co_return erro(ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
-    TSessao sessao;
+    TSessao sessao(cfg_);
     QString usuario;
     auto login = entrar(sessao, usuario);
     if (const int r = co_await login; r != Ok)
@@ -221,10 +221,10 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
             auto carga = sessao.carregarCentral(central, !saidas);
             co_await carga;
             TLinkPushSimulado simulado;
+            // The simulation's pauses are recorded, not taken.
             TRelogioGravador relogio(
                 [&simulado](int ms) { simulado.gravar(QStringLiteral("pausa: %1").arg(ms)); });
-            ScopedClock escopo(&relogio);
-            TEnvioConfiguracao envio(simulado);
+            TEnvioConfiguracao envio(simulado, relogio);
             simulado.acompanhar(envio, false, true);
             int avisos = 0;
             qint64 pausas = 0;
@@ -243,7 +243,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
                     out_.flush();
                 }
             };
-            TEspera espera;
+            TEspera espera(relogio);
             connect(&envio, &TEnvioConfiguracao::terminou, &espera, [&espera] { espera.terminar(Ok); });
             const QString cabecalho = QStringLiteral("Ensaio: nada é enviado à central %1 (%2); \"conexão\" e "
                                                      "\"desconexão\" são da central simulada.")
@@ -273,33 +273,27 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         co_return Ok;
     }
 
-    TMainOrvik link(TConfiguracao::current());
+    TMainOrvik link(cfg_, relogio_);
     if (!link.udpAtivo())
         co_return redeIndisponivel(link);
+    const TContexto ctx{cfg_, relogio_, sessao, link};
 
     // ---- Discovery: each central's answer gives its address ----
     // The whole window is listened to: a second address answering for the
     // same MAC must be seen, whichever answered first.
     QHash<Tcentral*, QStringList> enderecos; // each central's answering addresses, in order
     {
-        TEspera achou;
-        connect(&link, &TMainOrvik::addNewCentral, &achou, [&](const TRespostaCentral& r) {
+        std::function<bool(const TRespostaCentral&)> anotar = [&](const TRespostaCentral& r) {
             const auto m = add_New_Central(banco, r);
             if (!m.central || m.nova || !pedidas.contains(m.central))
-                return;
+                return false;
             QStringList& ips = enderecos[m.central.get()];
             if (!ips.contains(r.ip))
                 ips << r.ip;
-        });
-        std::function<void(int)> pedir = [&](int restantes) {
-            link.reconhecer_central(banco.get());
-            if (restantes > 1)
-                TClock::instance().after(1000, &achou, [&pedir, restantes] { pedir(restantes - 1); });
+            return false;
         };
-        pedir(segundos);
-        achou.prazo(segundos * 1000, 0);
-        auto fim = qCoro(&achou, &TEspera::fim);
-        co_await fim;
+        auto procurar = procurarNoProjeto(ctx, segundos, anotar);
+        co_await procurar;
     }
     // Each central's address: its only one, or the one --address names among several.
     QList<std::shared_ptr<Tcentral>> presentes;
@@ -343,7 +337,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
     std::vector<std::unique_ptr<TEnvioDaCentral>> envios;
     // Interruptions under way: awaited before the outcome, so none is left suspended at exit.
     std::list<QCoro::Task<>> interrupcoes; // a list: one may be added while others are awaited
-    TEspera todasTerminaram;
+    TEspera todasTerminaram(ctx.relogio);
     auto verificarFim = [&] {
         for (const auto& e : envios)
             if (e->codigo < 0)
@@ -416,13 +410,13 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         if (e.codigo >= 0)
             continue;
         e.link = std::make_unique<TLinkPushOrvik>(link, nullptr, false);
-        e.envio = std::make_unique<TEnvioConfiguracao>(*e.link);
+        e.envio = std::make_unique<TEnvioConfiguracao>(*e.link, ctx.relogio);
         e.envio->setReenvioSolicitacaoMs(5000);
         e.envio->setLimiteTentativas(tentativas);
         acompanhar(e.central, *e.envio);
-        e.armarPrazo = [&e, &prazoConexao, &interrupcoes] {
+        e.armarPrazo = [&e, &prazoConexao, &interrupcoes, &ctx] {
             const quint64 id = ++e.esperaId;
-            TClock::instance().after(prazoConexao * 1000, e.envio.get(), [&e, id, &interrupcoes] {
+            ctx.relogio.after(prazoConexao * 1000, e.envio.get(), [&e, id, &interrupcoes] {
                 if (id != e.esperaId || e.central->conectado || e.envio->executando() || !e.envio->emAndamento())
                     return;
                 e.semConexao = true;
@@ -478,7 +472,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
                         }
                     };
                     connect(e.link.get(), &TLinkPush::desconectou, e.envio.get(), fechou);
-                    TClock::instance().after(2000, e.envio.get(), [&, pe, codigo, motivo] {
+                    ctx.relogio.after(2000, e.envio.get(), [&, pe, codigo, motivo] {
                         pe->fechando = false;
                         encerrar(*pe, codigo, motivo);
                     });
@@ -529,7 +523,7 @@ QCoro::Task<int> TOrvikCli::push(QStringList args)
         };
         constexpr int passo = 20;
         for (int esperado = 0; executando() && esperado < 15000; esperado += passo) {
-            auto espera = TClock::instance().pause(passo);
+            auto espera = ctx.relogio.pause(passo);
             co_await espera;
         }
     }

@@ -7,7 +7,7 @@
 #include "lan/Descoberta.h"
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
-#include "model/Configuracao.h"
+#include "project/Contexto.h"
 #include "project/DocumentoProjeto.h"
 #include "project/ImportacaoProjeto.h"
 #include "project/ProjetoJson.h"
@@ -122,7 +122,7 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
     if (!args.isEmpty())
         co_return cli_.erro(TOrvikCli::ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
 
-    TSessao sessao;
+    TSessao sessao(cli_.cfg_);
     QString usuario;
     {
         auto entrada = cli_.entrar(sessao, usuario);
@@ -139,28 +139,19 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
         co_await t;
     }
 
-    TMainOrvik link(TConfiguracao::current());
+    TMainOrvik link(cli_.cfg_, cli_.relogio_);
     if (!link.udpAtivo())
         co_return cli_.redeIndisponivel(link);
+    const TContexto ctx{cli_.cfg_, cli_.relogio_, sessao, link};
     // Discovery: the central's answer gives its address.
     {
         const int procura = 5;
-        TEspera achou;
-        QObject::connect(&link, &TMainOrvik::addNewCentral, &achou, [&](const TRespostaCentral& r) {
-            const auto m = add_New_Central(banco, r);
-            if (m.central == central)
-                achou.terminar(1);
-        });
-        std::function<void(int)> pedir = [&](int restantes) {
-            link.reconhecer_central(banco.get());
-            if (restantes > 1)
-                TClock::instance().after(1000, &achou, [&pedir, restantes] { pedir(restantes - 1); });
+        std::function<bool(const TRespostaCentral&)> ehAPedida = [&](const TRespostaCentral& r) {
+            return add_New_Central(banco, r).central == central;
         };
-        pedir(procura);
-        achou.prazo(procura * 1000, 0);
-        auto fim = qCoro(&achou, &TEspera::fim);
-        const int achada = co_await fim;
-        if (achada != 1 || central->IP.isEmpty())
+        auto procurar = cli_.procurarNoProjeto(ctx, procura, ehAPedida);
+        const bool achada = co_await procurar;
+        if (!achada || central->IP.isEmpty())
             co_return cli_.erro(TOrvikCli::CentralNaoEncontrada,
                                 QStringLiteral("A central %1 não respondeu na rede local.").arg(mac),
                                 QStringLiteral("nenhuma resposta à procura em %1 s (endereço de procura %2)")
@@ -173,7 +164,7 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
         QString versao;
         int mac = -1;
     } relato;
-    TEspera espera;
+    TEspera espera(ctx.relogio);
     QObject::connect(&link, &TMainOrvik::addNewDispositivo, &espera,
                      [&](int tipo, const QString& versao, int m) {
                          if (espera.terminada())
@@ -248,7 +239,7 @@ QCoro::Task<int> TComandosProjeto::exportar(QStringList args)
     if (!args.isEmpty())
         co_return cli_.erro(TOrvikCli::ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
 
-    TSessao sessao;
+    TSessao sessao(cli_.cfg_);
     QString usuario;
     {
         auto entrada = cli_.entrar(sessao, usuario);
@@ -314,7 +305,7 @@ QCoro::Task<int> TComandosProjeto::importar(QStringList args)
         co_return cli_.erro(ArquivoInvalido, QStringLiteral("O arquivo %1 foi recusado; nada foi gravado.").arg(arquivo),
                             lido.erros.join(QLatin1Char('\n')));
 
-    TSessao sessao;
+    TSessao sessao(cli_.cfg_);
     QString usuario;
     {
         auto entrada = cli_.entrar(sessao, usuario);

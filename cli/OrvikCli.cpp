@@ -12,7 +12,7 @@
 #include "lan/Descoberta.h"
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
-#include "model/Configuracao.h"
+#include "project/Contexto.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -95,8 +95,8 @@ QString normalizarMac(const QString& mac)
     return m;
 }
 
-TOrvikCli::TOrvikCli(QTextStream& out, QTextStream& err, QObject* parent)
-    : QObject(parent), out_(out), err_(err)
+TOrvikCli::TOrvikCli(QTextStream& out, QTextStream& err, TClock& relogio, QObject* parent)
+    : QObject(parent), out_(out), err_(err), relogio_(relogio)
 {
     lerCredenciais = credenciaisPadrao;
     lerEntrada = [] {
@@ -169,7 +169,7 @@ int TOrvikCli::erro(int codigo, const QString& mensagem, const QString& detalhe)
 
 QCoro::Task<int> TOrvikCli::executar(QStringList args)
 {
-    TConfiguracao::current() = TConfiguracao::load(args);
+    cfg_ = TConfiguracao::load(args);
     const bool verbose = tomarChave(args, QStringLiteral("--verbose"));
     QLoggingCategory::setFilterRules(verbose ? QStringLiteral("orvik.push.debug=true")
                                              : QStringLiteral("orvik.push.debug=false"));
@@ -237,6 +237,27 @@ int TOrvikCli::redeIndisponivel(const TMainOrvik& link)
                 link.erroUdp());
 }
 
+QCoro::Task<bool> TOrvikCli::procurarNoProjeto(const TContexto& ctx, int segundos,
+                                               std::function<bool(const TRespostaCentral&)> aoResponder)
+{
+    TEspera achou(ctx.relogio);
+    connect(&ctx.link, &TMainOrvik::addNewCentral, &achou, [&](const TRespostaCentral& r) {
+        if (aoResponder(r))
+            achou.terminar(1);
+    });
+    auto* banco = ctx.sessao.sel.current_bancodados.get();
+    std::function<void(int)> pedir = [&](int restantes) {
+        ctx.link.reconhecer_central(banco);
+        if (restantes > 1)
+            ctx.relogio.after(1000, &achou, [&pedir, restantes] { pedir(restantes - 1); });
+    };
+    pedir(segundos);
+    achou.prazo(segundos * 1000, 0);
+    auto fim = qCoro(&achou, &TEspera::fim);
+    const int achada = co_await fim;
+    co_return achada == 1;
+}
+
 // ---------------------------------------------------------------- discover
 
 QCoro::Task<int> TOrvikCli::discover(QStringList args)
@@ -248,7 +269,7 @@ QCoro::Task<int> TOrvikCli::discover(QStringList args)
     if (!args.isEmpty())
         co_return erro(ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
 
-    TMainOrvik link(TConfiguracao::current());
+    TMainOrvik link(cfg_, relogio_);
     if (!link.udpAtivo())
         co_return redeIndisponivel(link);
     // One entry per central and address: the same MAC from two addresses is
@@ -272,11 +293,11 @@ QCoro::Task<int> TOrvikCli::discover(QStringList args)
             err_.flush();
         }
     });
-    TEspera espera;
+    TEspera espera(relogio_);
     std::function<void(int)> pedir = [&](int restantes) {
         link.FindUDPMessage();
         if (restantes > 1)
-            TClock::instance().after(1000, &espera, [&pedir, restantes] { pedir(restantes - 1); });
+            relogio_.after(1000, &espera, [&pedir, restantes] { pedir(restantes - 1); });
     };
     pedir(segundos);
     espera.prazo(segundos * 1000, Ok);
@@ -307,7 +328,7 @@ QCoro::Task<int> TOrvikCli::show(QStringList args)
     const bool tudo = tomarChave(args, QStringLiteral("--all"));
     if (!args.isEmpty())
         co_return erro(ErroDeUso, QStringLiteral("Opção desconhecida: %1").arg(args.first()));
-    TSessao sessao;
+    TSessao sessao(cfg_);
     QString usuario;
     auto login = entrar(sessao, usuario);
     if (const int r = co_await login; r != Ok)

@@ -2,6 +2,8 @@
 // configuration push and the IR texts, for installers who script their work.
 #pragma once
 
+#include "model/Configuracao.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,12 @@
 #include <qcoro/qcorotask.h>
 
 class TBancoDados;
+class TClock;
 class TMainOrvik;
 class TSessao;
 class Tcentral;
+struct TContexto;
+struct TRespostaCentral;
 
 class TOrvikCli : public QObject {
     Q_OBJECT
@@ -40,9 +45,12 @@ public:
         CentralAmbigua = 24,      // the central answered from several addresses (choose with --address)
     };
 
-    TOrvikCli(QTextStream& out, QTextStream& err, QObject* parent = nullptr);
+    // relogio: the program's clock (every pause and time limit of the commands).
+    TOrvikCli(QTextStream& out, QTextStream& err, TClock& relogio, QObject* parent = nullptr);
 
     // Runs one command line (without the program name); answers the exit code.
+    // The settings are read from it once (options over the environment) and
+    // given to the session and the link each command builds.
     QCoro::Task<int> executar(QStringList args);
 
     static QString ajuda();
@@ -71,9 +79,16 @@ private:
                          std::shared_ptr<Tcentral>& central);
     // The LAN ports could not be opened.
     int redeIndisponivel(const TMainOrvik& link);
+    // Discovery over the session's project for up to segundos (a request
+    // each second); every answer goes to aoResponder, and the search ends
+    // early once it answers true. true when it did.
+    QCoro::Task<bool> procurarNoProjeto(const TContexto& ctx, int segundos,
+                                        std::function<bool(const TRespostaCentral&)> aoResponder);
 
     QTextStream& out_;
     QTextStream& err_;
+    TClock& relogio_;
+    TConfiguracao cfg_; // of the running command line
 };
 
 // Credentials from the environment or the terminal.

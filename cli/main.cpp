@@ -1,5 +1,6 @@
 // orvik: the command line.
 #include "cli/OrvikCli.h"
+#include "model/Clock.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,7 +13,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("orvik"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    TOrvikCli cli(out, err);
+    RealClock relogio;
+    TOrvikCli cli(out, err, relogio);
     int codigo = 0;
     QTimer::singleShot(0, &app, [&] {
         QCoro::connect(cli.executar(app.arguments().mid(1)), &app, [&](int c) {

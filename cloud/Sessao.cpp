@@ -78,9 +78,8 @@ private:
     TSessao& s_;
 };
 
-TSessao::TSessao(QObject* parent) : QObject(parent)
+TSessao::TSessao(const TConfiguracao& cfg, QObject* parent) : QObject(parent)
 {
-    const TConfiguracao& cfg = TConfiguracao::current();
     rio_ = std::make_unique<THTTPRIO>(cfg.server);
     rio_->setCaFile(cfg.caFile);
     rio_->setLoginState(&login);

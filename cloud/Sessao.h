@@ -7,6 +7,7 @@
 #include "cloud/CloudError.h"
 #include "cloud/HTTPRIO.h"
 #include "cloud/ProcessamentoDoXML.h"
+#include "model/Configuracao.h"
 #include "model/EstruturaDeDados.h"
 #include "model/Rio.h"
 #include "model/Selecao.h"
@@ -22,7 +23,8 @@
 class TSessao : public QObject {
     Q_OBJECT
 public:
-    explicit TSessao(QObject* parent = nullptr); // uses TConfiguracao::current()
+    // The client talks to cfg's server (and trusts its CA file).
+    explicit TSessao(const TConfiguracao& cfg, QObject* parent = nullptr);
     ~TSessao() override;
 
     THTTPRIO& rio(); // HTTPRIO1

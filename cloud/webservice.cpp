@@ -10,21 +10,34 @@ orvikvelantraPortType::orvikvelantraPortType(THTTPRIO* rio, std::unique_ptr<THTT
 
 // The per-operation methods are generated (webservice_metodos.cpp).
 
-std::unique_ptr<orvikvelantraPortType> GetorvikvelantraPortType(bool UseWSDL, const QString& Addr, THTTPRIO* HTTPRIO)
+namespace {
+
+std::unique_ptr<orvikvelantraPortType> porta(bool UseWSDL, const QString& Addr, THTTPRIO& HTTPRIO,
+                                             std::unique_ptr<THTTPRIO> owned)
 {
-    std::unique_ptr<THTTPRIO> owned;
-    if (!HTTPRIO) {
-        owned = std::make_unique<THTTPRIO>(TConfiguracao::current().server);
-        owned->setCaFile(TConfiguracao::current().caFile);
-        HTTPRIO = owned.get();
-    }
     if (!Addr.isEmpty()) {
         if (UseWSDL)
-            HTTPRIO->setWsdlUrl(QUrl(Addr));
+            HTTPRIO.setWsdlUrl(QUrl(Addr));
         else
-            HTTPRIO->setEndpoint(QUrl(Addr));
+            HTTPRIO.setEndpoint(QUrl(Addr));
     } else if (!UseWSDL) {
-        HTTPRIO->setEndpoint(HTTPRIO->serviceUrl());
+        HTTPRIO.setEndpoint(HTTPRIO.serviceUrl());
     }
-    return std::make_unique<orvikvelantraPortType>(HTTPRIO, std::move(owned));
+    return std::make_unique<orvikvelantraPortType>(&HTTPRIO, std::move(owned));
+}
+
+} // namespace
+
+std::unique_ptr<orvikvelantraPortType> GetorvikvelantraPortType(bool UseWSDL, const QString& Addr, THTTPRIO& HTTPRIO)
+{
+    return porta(UseWSDL, Addr, HTTPRIO, nullptr);
+}
+
+std::unique_ptr<orvikvelantraPortType> GetorvikvelantraPortType(const TConfiguracao& cfg, bool UseWSDL,
+                                                                const QString& Addr)
+{
+    auto owned = std::make_unique<THTTPRIO>(cfg.server);
+    owned->setCaFile(cfg.caFile);
+    THTTPRIO& rio = *owned;
+    return porta(UseWSDL, Addr, rio, std::move(owned));
 }

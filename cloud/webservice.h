@@ -11,6 +11,8 @@
 
 #include <memory>
 
+struct TConfiguracao;
+
 class orvikvelantraPortType {
 public:
     // Calls go through rio; owned is set when the port made its own client.
@@ -26,7 +28,8 @@ private:
 
 // The port of the service. UseWSDL: the endpoint is read from the WSDL (Addr,
 // or the client's WSDL address when empty); otherwise Addr (or the service
-// address) is the endpoint. HTTPRIO: the client to use; a new one on the
-// configured server when null.
-std::unique_ptr<orvikvelantraPortType> GetorvikvelantraPortType(bool UseWSDL = true, const QString& Addr = {},
-                                                                THTTPRIO* HTTPRIO = nullptr);
+// address) is the endpoint. HTTPRIO: the client to use.
+std::unique_ptr<orvikvelantraPortType> GetorvikvelantraPortType(bool UseWSDL, const QString& Addr, THTTPRIO& HTTPRIO);
+// The same on a new client of its own, on cfg's server (and CA file).
+std::unique_ptr<orvikvelantraPortType> GetorvikvelantraPortType(const TConfiguracao& cfg, bool UseWSDL = true,
+                                                                const QString& Addr = {});

@@ -3,21 +3,11 @@
 #include <QLabel>
 
 #include "dialogs/TimerRelogio.h"
-#include "model/Clock.h"
 #include "widgets/AniImg.h"
 #include "widgets/Imagens.h"
 
 namespace {
 TfrmAbout* g_frmAbout = nullptr;
-
-// On an instant test clock every frame would fire on the next turn of the
-// event loop, forever, and fill the clock's record of waits; the picture
-// stays still there.
-bool animacaoPermitida()
-{
-    const auto* teste = dynamic_cast<const TestClock*>(&TClock::instance());
-    return !teste || teste->mode() != TestClock::Mode::Instant;
-}
 } // namespace
 
 TfrmAbout* frmAbout()
@@ -129,7 +119,7 @@ void TfrmAbout::showEvent(QShowEvent* e)
 {
     TCaixaBase::showEvent(e);
     // The animation plays while the box is on screen.
-    AnimateImage1->SetActive(animacaoPermitida());
+    AnimateImage1->SetActive(true);
 }
 
 void TfrmAbout::hideEvent(QHideEvent* e)

@@ -21,7 +21,8 @@ struct TConfiguracao {
     static TConfiguracao load(QStringList& args);
     static TConfiguracao fromEnvironment();
 
-    // The process-wide settings (set once at start).
+    // Process-wide settings, left for the callers that are not given theirs
+    // yet; new code takes a const TConfiguracao& from its owner instead.
     static TConfiguracao& current();
 };
 

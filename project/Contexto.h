@@ -4,7 +4,7 @@
 #pragma once
 
 class TClock;
-class TConfiguracao;
+struct TConfiguracao;
 class TMainOrvik;
 class TSessao;
 

@@ -5,28 +5,10 @@
 
 #include <QLoggingCategory>
 
-#include <coroutine>
-
 Q_LOGGING_CATEGORY(lcPush, "orvik.push")
 
-namespace {
-
-// Resumes the run after ms on the injected clock; never after the push object is gone.
-struct PausaAwaiter {
-    QObject* ctx;
-    int ms;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const
-    {
-        TClock::instance().after(ms, ctx, [h]() { h.resume(); });
-    }
-    void await_resume() const noexcept {}
-};
-
-} // namespace
-
-TEnvioConfiguracao::TEnvioConfiguracao(TLinkPush& link, QObject* parent)
-    : QObject(parent), link_(link), agora_([] { return QDateTime::currentDateTime(); })
+TEnvioConfiguracao::TEnvioConfiguracao(TLinkPush& link, TClock& relogio, QObject* parent)
+    : QObject(parent), link_(link), relogio_(relogio), agora_([] { return QDateTime::currentDateTime(); })
 {
     connect(&link_, &TLinkPush::conectou, this, &TEnvioConfiguracao::onConectou);
     connect(&link_, &TLinkPush::desconectou, this, &TEnvioConfiguracao::onDesconectou);
@@ -137,7 +119,7 @@ void TEnvioConfiguracao::agendarReenvio()
     if (reenvioMs_ <= 0 || !central_)
         return;
     const quint64 g = geracao_;
-    TClock::instance().after(reenvioMs_, this, [this, g]() {
+    relogio_.after(reenvioMs_, this, [this, g]() {
         if (g != geracao_ || !central_ || central_->conectado || executando_ || concluida_ || terminado_)
             return;
         try {
@@ -306,7 +288,8 @@ QCoro::Task<> TEnvioConfiguracao::interromper(int limiteMs)
     // Until the connection has really closed ("EXITCONFIG" has left).
     constexpr int passo = 20;
     for (int esperado = 0; self && c->conectado && esperado < limiteMs; esperado += passo) {
-        PausaAwaiter espera{this, passo};
+        // Never resumed once the push object is gone.
+        auto espera = relogio_.pause(passo, this);
         co_await espera;
     }
 }
@@ -332,7 +315,8 @@ QCoro::Task<> TEnvioConfiguracao::executarPlano(TPlano plano, std::shared_ptr<Tc
 
 QCoro::Task<> TEnvioConfiguracao::pausa(int ms, bool contar)
 {
-    PausaAwaiter espera{this, ms};
+    // Never resumed once the push object is gone.
+    auto espera = relogio_.pause(ms, this);
     co_await espera;
     if (contar) {
         restanteMs_ = qMax<qint64>(0, restanteMs_ - ms);

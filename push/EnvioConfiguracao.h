@@ -1,7 +1,7 @@
 // The configuration push of one central: ten paced stages over the LAN link.
 //
 // Usage (Conclusão page):
-//   TEnvioConfiguracao push(link);              // link: a TLinkPush (TLinkPushOrvik in the program)
+//   TEnvioConfiguracao push(link, relogio);     // link: a TLinkPush (TLinkPushOrvik in the program)
 //   connect(&push, &TEnvioConfiguracao::TextoGeral, label, &QLabel::setText);
 //   try { co_await push.iniciar(central, sessao); }   // reload, "Aguardando Conexão", request
 //   catch (const CloudError& e) { close the wait box, show e.mensagem }
@@ -12,8 +12,8 @@
 // Devices page: co_await push.iniciarSaidas(central) (stage 1 and the end only).
 // Ending a push under way (window closed, Ctrl-C): co_await push.interromper().
 //
-// One thread: runs are coroutines on the event loop; every pause goes through
-// TClock. One run at a time: a connection that arrives while a run is going
+// One thread: runs are coroutines on the event loop; every pause and time
+// limit goes through the clock it is given. One run at a time: a connection that arrives while a run is going
 // on is served by that run. The link reports the push's own connection: its
 // close is a drop whatever other connections the central holds.
 #pragma once
@@ -35,12 +35,13 @@
 
 #include <qcoro/qcorotask.h>
 
+class TClock;
 class TSessao;
 
 class TEnvioConfiguracao : public QObject {
     Q_OBJECT
 public:
-    explicit TEnvioConfiguracao(TLinkPush& link, QObject* parent = nullptr);
+    TEnvioConfiguracao(TLinkPush& link, TClock& relogio, QObject* parent = nullptr);
     ~TEnvioConfiguracao() override;
 
     // Reloads a central completely from the cloud (may throw CloudError).
@@ -131,6 +132,7 @@ private:
     QCoro::Task<> executarPasso(const TPasso& p, std::shared_ptr<Tcentral> c, bool contar);
 
     TLinkPush& link_;
+    TClock& relogio_;
     std::shared_ptr<Tcentral> central_;
     bool executando_ = false;
     bool concluida_ = false;

@@ -3,6 +3,7 @@
 #include "lan/FuncoesOrvik.h"
 #include "push/EnvioConfiguracao.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -133,3 +134,23 @@ void TLinkPushSimulado::habilitaServidorTCP()
 }
 
 void TLinkPushSimulado::desabilitaServidorTCP() { gravar(QStringLiteral("servidor TCP: liberado")); }
+
+TRelogioGravador::TRelogioGravador(std::function<void(int ms)> aoPausar, QObject* parent)
+    : TClock(parent), aoPausar_(std::move(aoPausar))
+{
+}
+
+void TRelogioGravador::after(int ms, QObject* ctx, std::function<void()> fn)
+{
+    if (aoPausar_)
+        aoPausar_(ms);
+    const qint64 vence = agora_ + qMax(0, ms);
+    QPointer<QObject> guarda(ctx);
+    const bool temCtx = ctx != nullptr;
+    QTimer::singleShot(0, this, [this, vence, guarda, temCtx, fn = std::move(fn)]() {
+        agora_ = qMax(agora_, vence);
+        if (temCtx && !guarda)
+            return;
+        fn();
+    });
+}

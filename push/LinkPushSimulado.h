@@ -65,22 +65,17 @@ private:
     int linhas_ = 0;
 };
 
-// Instant test clock that reports every pause as it is requested.
-class TRelogioGravador : public TestClock {
+// The simulation's clock: each wait runs on the next event-loop turn (its
+// time moves the clock on) and is reported as it is requested, so a simulated
+// push shows its pauses without taking them.
+class TRelogioGravador : public TClock {
     Q_OBJECT
 public:
-    explicit TRelogioGravador(std::function<void(int ms)> aoPausar, Mode mode = Mode::Instant,
-                              QObject* parent = nullptr)
-        : TestClock(mode, parent), aoPausar_(std::move(aoPausar))
-    {
-    }
-    void after(int ms, QObject* ctx, std::function<void()> fn) override
-    {
-        if (aoPausar_)
-            aoPausar_(ms);
-        TestClock::after(ms, ctx, std::move(fn));
-    }
+    explicit TRelogioGravador(std::function<void(int ms)> aoPausar, QObject* parent = nullptr);
+    qint64 nowMs() const override { return agora_; }
+    void after(int ms, QObject* ctx, std::function<void()> fn) override;
 
 private:
     std::function<void(int)> aoPausar_;
+    qint64 agora_ = 0;
 };

@@ -90,8 +90,8 @@ struct TServicoCloud::Chamada {
     TContextoChamada ctx;
 };
 
-TServicoCloud::TServicoCloud(TBancoServidor& banco, QObject* parent)
-    : QObject(parent), banco_(banco), id_(proximoServico++)
+TServicoCloud::TServicoCloud(TBancoServidor& banco, TClock& relogio, QObject* parent)
+    : QObject(parent), banco_(banco), relogio_(relogio), id_(proximoServico++)
 {
     envelopes();
 }
@@ -381,7 +381,7 @@ void TServicoCloud::tratarSoap(const ChamadaPtr& c, const TPedidoHttp& p)
     if (!TBancoServidor::exigeAutenticacao(c->req)) {
         // a registration: a full password hash, on the pool and throttled per address
         noDono([this, c] {
-            if (!cadastros_.permitir(c->endereco, TClock::instance().nowMs())) {
+            if (!cadastros_.permitir(c->endereco, relogio_.nowMs())) {
                 concluir(c, falha(503, QStringLiteral("Server"),
                                   QStringLiteral("Cadastros demais a partir deste endereço; tente mais tarde")));
                 return;
@@ -493,13 +493,13 @@ void TServicoCloud::executarSoap(const ChamadaPtr& c)
 
 void TServicoCloud::verificar(const ChamadaPtr& c, const QString& nome, const QString& senha, Continuacao fim)
 {
-    if (const int id = bancoDaThread().procurarEmCache(nome, senha, TClock::instance().nowMs())) {
+    if (const int id = bancoDaThread().procurarEmCache(nome, senha, relogio_.nowMs())) {
         fim(id, Verificacao::Ok);
         return;
     }
     noDono([this, c, nome, senha, fim = std::move(fim)]() mutable {
         const QString endereco = c->endereco;
-        const int espera = limitador_.tentar(nome, endereco, TClock::instance().nowMs(), esperaCompartilhada(nome, endereco));
+        const int espera = limitador_.tentar(nome, endereco, relogio_.nowMs(), esperaCompartilhada(nome, endereco));
         if (espera < 0) {
             metricas_.loginFalhou();
             fim(0, Verificacao::Recusada);
@@ -509,12 +509,12 @@ void TServicoCloud::verificar(const ChamadaPtr& c, const QString& nome, const QS
             auto job = [this, nome, senha, endereco, fim]() {
                 int id = 0;
                 try {
-                    id = bancoDaThread().autenticar(nome, senha, TClock::instance().nowMs());
+                    id = bancoDaThread().autenticar(nome, senha, relogio_.nowMs());
                 } catch (const std::exception& e) {
                     qWarning("orvik-cloud: falha ao verificar credenciais: %s", e.what());
                 }
                 noDono([this, nome, endereco, id, fim] {
-                    limitador_.concluir(nome, endereco, id != 0, TClock::instance().nowMs());
+                    limitador_.concluir(nome, endereco, id != 0, relogio_.nowMs());
                     compartilharResultado(nome, endereco, id != 0);
                     if (id == 0)
                         metricas_.loginFalhou();
@@ -529,7 +529,7 @@ void TServicoCloud::verificar(const ChamadaPtr& c, const QString& nome, const QS
         if (espera == 0)
             checar();
         else
-            TClock::instance().after(espera, this, std::move(checar));
+            relogio_.after(espera, this, std::move(checar));
     });
 }
 
@@ -658,7 +658,7 @@ void TServicoCloud::concluir(const ChamadaPtr& c, TRespostaHttp r)
 {
     if (latenciaMs_ > 0) {
         noDono([this, c, r = std::move(r)]() mutable {
-            TClock::instance().after(latenciaMs_, this, [this, c, r = std::move(r)]() mutable { enviar(c, std::move(r)); });
+            relogio_.after(latenciaMs_, this, [this, c, r = std::move(r)]() mutable { enviar(c, std::move(r)); });
         });
         return;
     }

@@ -27,10 +27,13 @@
 #include <memory>
 #include <mutex>
 
+class TClock;
+
 class TServicoCloud : public QObject {
     Q_OBJECT
 public:
-    explicit TServicoCloud(TBancoServidor& banco, QObject* parent = nullptr);
+    // relogio: the time of the login limits and of the answers' latency.
+    TServicoCloud(TBancoServidor& banco, TClock& relogio, QObject* parent = nullptr);
     ~TServicoCloud() override;
 
     // Process-wide SQLite settings for many threads each with its own
@@ -109,6 +112,7 @@ private:
     void noDono(std::function<void()> fn);
 
     TBancoServidor& banco_;
+    TClock& relogio_;
     TLimitadorLogin limitador_;
     TLimitadorCadastro cadastros_;
     TSessoesWeb sessoes_;

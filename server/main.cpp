@@ -1,4 +1,5 @@
 // orvik-cloud: the cloud service (SOAP over HTTP/HTTPS, SQLite) and its admin commands.
+#include "model/Clock.h"
 #include "model/Configuracao.h"
 #include "server/BancoServidor.h"
 #include "server/CopiaBanco.h"
@@ -272,7 +273,8 @@ int main(int argc, char** argv)
             std::printf("orvik-cloud: projeto de demonstração: usuário %d, %d centrais novas\n", r.userId, r.centrais);
         }
 
-        TServicoCloud servico(banco);
+        RealClock relogio;
+        TServicoCloud servico(banco, relogio);
         if (!configurarHttp(p, servico))
             return 2;
         if (p.isSet(QStringLiteral("latency-ms")))

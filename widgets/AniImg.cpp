@@ -227,7 +227,7 @@ void TAnimateImage::CheckTimer()
 void TAnimateImage::armTimer()
 {
     const quint64 gen = ++FTimerGeneration;
-    TClock::instance().after(FInterval, this, [this, gen]() {
+    TClock::instance().frame(FInterval, this, [this, gen]() {
         if (gen != FTimerGeneration || !FTimerRunning)
             return;
         TimerExpired();

@@ -131,7 +131,7 @@ void figuraDecoracao(TPanelIcon* p, const QString& nome)
 
 void TMainEstrutura::criarLink()
 {
-    link_ = new TMainOrvik(TConfiguracao::current(), this);
+    link_ = new TMainOrvik(TConfiguracao::current(), TClock::instance(), this);
     link_->setObjectName(QStringLiteral("MainOrvik"));
     TGatewayContexto::setRio(&sessao_->rio());
     connect(link_, &TMainOrvik::erroEnvio, this, [this](const QString& m) { reportarErro(m); });

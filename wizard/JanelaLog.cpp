@@ -8,7 +8,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-TJanelaLog::TJanelaLog(TMainOrvik* link, QWidget* parent) : QWidget(parent, Qt::Window), link_(link)
+TJanelaLog::TJanelaLog(TMainOrvik* link, QWidget* parent)
+    : QWidget(parent, Qt::Window), diagnostico_(link ? &link->diagnostico() : nullptr)
 {
     setObjectName(QStringLiteral("MainOrvik"));
     setWindowTitle(QStringLiteral("Gateway Orvik"));
@@ -21,7 +22,7 @@ TJanelaLog::TJanelaLog(TMainOrvik* link, QWidget* parent) : QWidget(parent, Qt::
     MemoLog = new QPlainTextEdit(this);
     MemoLog->setObjectName(QStringLiteral("MemoLog"));
     MemoLog->setReadOnly(true);
-    MemoLog->setMaximumBlockCount(20000);
+    MemoLog->setMaximumBlockCount(TLogLink::maxLinhas);
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setPixelSize(12);
     MemoLog->setFont(mono);
@@ -36,13 +37,15 @@ TJanelaLog::TJanelaLog(TMainOrvik* link, QWidget* parent) : QWidget(parent, Qt::
     limpar->setObjectName(QStringLiteral("ButtonLimparLog"));
     connect(limpar, &QPushButton::clicked, MemoLog, &QPlainTextEdit::clear);
     v->addWidget(limpar, 0, Qt::AlignRight);
-    if (!link)
+    TLogLink* diagnostico = diagnostico_;
+    if (!diagnostico)
         return;
-    MemoLog->setPlainText(link->MemoLog().join(QLatin1Char('\n')));
+    MemoLog->setPlainText(diagnostico->linhas().join(QLatin1Char('\n')));
     MemoLog->verticalScrollBar()->setValue(MemoLog->verticalScrollBar()->maximum());
-    EditIP->setText(QStringLiteral("IP: ") + link->EditIP());
-    MemoLearning->setPlainText(link->MemoLearning());
-    connect(link, &TMainOrvik::linhaLog, MemoLog, &QPlainTextEdit::appendPlainText);
-    connect(link, &TMainOrvik::editIPChanged, EditIP, [this](const QString& ip) { EditIP->setText(QStringLiteral("IP: ") + ip); });
-    connect(link, &TMainOrvik::memoLearningChanged, MemoLearning, &QPlainTextEdit::setPlainText);
+    EditIP->setText(QStringLiteral("IP: ") + diagnostico->editIP());
+    MemoLearning->setPlainText(diagnostico->memoLearning());
+    connect(diagnostico, &TLogLink::linhaAcrescentada, MemoLog, &QPlainTextEdit::appendPlainText);
+    connect(diagnostico, &TLogLink::editIPAlterado, EditIP,
+            [this](const QString& ip) { EditIP->setText(QStringLiteral("IP: ") + ip); });
+    connect(diagnostico, &TLogLink::memoLearningAlterado, MemoLearning, &QPlainTextEdit::setPlainText);
 }

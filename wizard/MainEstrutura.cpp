@@ -117,7 +117,7 @@ QLineEdit* caixaTexto(QWidget* parent, const QString& nome, QRect geo, bool senh
 // Construction
 
 TMainEstrutura::TMainEstrutura(QWidget* parent)
-    : QMainWindow(parent), sessao_(std::make_unique<TSessao>())
+    : QMainWindow(parent), sessao_(std::make_unique<TSessao>(TConfiguracao::current()))
 {
     setObjectName(QStringLiteral("MainEstrutura"));
     FormCreate();

@@ -32,7 +32,7 @@ TPaginaConclusao::TPaginaConclusao(TMainEstrutura& w) : TPagina(w)
     ligar(QStringLiteral("Image43"), [this] { w_.goCentrais(); });
 
     linkPush_ = new TLinkPushOrvik(w_.link(), this);
-    envio_ = new TEnvioConfiguracao(*linkPush_, this);
+    envio_ = new TEnvioConfiguracao(*linkPush_, TClock::instance(), this);
     // A central that missed the request is asked again while the push waits.
     envio_->setReenvioSolicitacaoMs(5000);
     connect(envio_, &TEnvioConfiguracao::TextoGeral, this, [this](const QString& t) { w_.TextoGeral(t); });

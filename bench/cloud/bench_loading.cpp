@@ -97,7 +97,7 @@ struct Rodada {
 // One login, one short and one full loading with at most emVoo requests in flight.
 bool rodar(const CloudServerFixture& fx, int emVoo, Rodada& r)
 {
-    TSessao sessao;
+    TSessao sessao{TConfiguracao::fromEnvironment()};
     sessao.rio().setServer(fx.base());
     if (emVoo > 0)
         sessao.setMaxEmVoo(emVoo);
@@ -205,7 +205,7 @@ int main(int argc, char** argv)
                 }
                 // One login first: the service's first check of a password costs more than the later ones.
                 {
-                    TSessao aquecimento;
+                    TSessao aquecimento{TConfiguracao::fromEnvironment()};
                     aquecimento.rio().setServer(fx.base());
                     run(aquecimento.send_login(fx.usuario(), fx.senha()));
                 }

@@ -100,7 +100,7 @@ int medir(int latencia, int repeticoes)
         return 1;
     }
     for (int r = 0; r < repeticoes; ++r) {
-        TSessao sessao;
+        TSessao sessao{TConfiguracao::fromEnvironment()};
         sessao.rio().setServer(fx.base());
         QElapsedTimer t;
         t.start();

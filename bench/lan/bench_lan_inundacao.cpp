@@ -24,7 +24,8 @@ void medir(benchmark::State& state, bool conhecida)
     TConfiguracao cfg;
     cfg.bindAddress = pc;
     cfg.discoveryAddress = QStringLiteral("127.255.255.255");
-    TMainOrvik link(cfg);
+    RealClock relogio;
+    TMainOrvik link(cfg, relogio);
     if (!link.HabilitaServidorTCP()) {
         state.SkipWithError("porta 8762 ocupada");
         return;

@@ -1,5 +1,5 @@
 // Overhead of a push: everything it does besides its fixed pauses. The pauses
-// run on an instant clock that records them; the rest (building the commands,
+// run on the simulation's instant clock, which reports them; the rest (building the commands,
 // the stage logic, the link calls, the event-loop turns) is timed.
 #include "push/EnvioConfiguracao.h"
 #include "push/LinkPushSimulado.h"
@@ -22,9 +22,9 @@ struct Medida {
 Medida umPush(const std::shared_ptr<Tcentral>& c)
 {
     TLinkPushSimulado link;
-    TestClock relogio(TestClock::Mode::Instant);
-    ScopedClock escopo(&relogio);
-    TEnvioConfiguracao envio(link);
+    Medida m;
+    TRelogioGravador relogio([&m](int ms) { m.pausasMs += ms; });
+    TEnvioConfiguracao envio(link, relogio);
     bool fim = false;
     QObject::connect(&envio, &TEnvioConfiguracao::concluido, &link, [&] { fim = true; });
     QElapsedTimer t;
@@ -33,10 +33,7 @@ Medida umPush(const std::shared_ptr<Tcentral>& c)
     (void)tarefa;
     while (!fim)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    Medida m;
     m.ns = t.nsecsElapsed();
-    for (int p : relogio.pauses())
-        m.pausasMs += p;
     m.linhas = int(link.transcricao.size());
     return m;
 }

@@ -1,5 +1,6 @@
 // Costs of the service: the codec on a large table, one authenticated call
 // over loopback (credentials cached), and a first login (argon2id).
+#include "model/Clock.h"
 #include "server/HttpTeste.h"
 #include "server/Semente.h"
 #include "server/ServicoCloud.h"
@@ -46,13 +47,14 @@ BENCHMARK(BM_RequestParse);
 struct Servidor {
     QTemporaryDir dir;
     TBancoServidor banco{dir.filePath("b.db"), QStringLiteral(ORVIK_TEST_DATA_DIR)};
+    RealClock relogio;
     std::unique_ptr<TServicoCloud> servico;
     QUrl url;
     Servidor()
     {
         banco.abrir();
         Semente::carregarArquivo(banco, QStringLiteral(ORVIK_DEMO_JSON), {}, "bench-senha");
-        servico = std::make_unique<TServicoCloud>(banco);
+        servico = std::make_unique<TServicoCloud>(banco, relogio);
         servico->escutar(QHostAddress::LocalHost, 0);
         url = servico->enderecoBase();
         url.setPath("/orviksistema/research/webservice.php");

@@ -20,7 +20,7 @@ struct Ambiente {
         TConfiguracao cfg;
         cfg.discoveryAddress = QStringLiteral("127.255.255.255");
         cfg.bindAddress = QStringLiteral("127.0.0.254"); // an address nothing sends to
-        link = new TMainOrvik(cfg);
+        link = new TMainOrvik(cfg, relogio);
         central = std::make_shared<Tcentral>();
         central->IP = QStringLiteral("127.0.0.2");
         link->setCentralAtual(central);
@@ -40,6 +40,7 @@ struct Ambiente {
         });
     }
     QCoreApplication* app;
+    RealClock relogio;
     TMainOrvik* link;
     std::shared_ptr<Tcentral> central;
 };

@@ -1,7 +1,10 @@
 // The command line in-process: help, usage errors, IR texts, MACs, JSON.
 #include "cli/OrvikCli.h"
 #include "cli/ProjetoJson.h"
+#include "cloud/FakeSoapServer.h"
+#include "common/TestClock.h"
 #include "ir/GeradorSinalIR.h"
+#include "model/Clock.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -25,7 +28,8 @@ Execucao rodar(QStringList args, std::function<void(TOrvikCli&)> preparar = {})
 {
     Execucao r;
     QTextStream out(&r.out), err(&r.err);
-    TOrvikCli cli(out, err);
+    RealClock relogio;
+    TOrvikCli cli(out, err, relogio);
     cli.lerCredenciais = [](QString&, QString&) { return false; };
     if (preparar)
         preparar(cli);
@@ -193,4 +197,88 @@ TEST(Cli, ProjetoJsonSemSenhas)
     EXPECT_TRUE(ju.contains(QStringLiteral("\"nome\": \"ana\"")));
     EXPECT_FALSE(ju.contains(QStringLiteral("segredo")));
     EXPECT_FALSE(ju.contains(QStringLiteral("\"senha\"")));
+}
+
+// Two command lines run at the same time in one process, each with its own
+// --server: each logs in and reads the project from its own service.
+TEST(Cli, ExecucoesSimultaneasUsamCadaUmaOSeuServidor)
+{
+    auto servico = [](const char* central) {
+        auto srv = std::make_unique<FakeSoapServer>();
+        srv->onCall = [central](const FakeSoapServer::Request&, const TSoapRequest& r) {
+            const QString op = r.operacao->nome;
+            if (op == QLatin1String("get_usuario_id"))
+                return FakeSoapServer::ok(op, 4);
+            if (op == QLatin1String("get_tabela_usuarios"))
+                return FakeSoapServer::ok(op, QStringLiteral("<t><r id=\"4\" nome=\"ana\"/></t>"));
+            if (op == QLatin1String("get_tabela_centrais"))
+                return FakeSoapServer::ok(op, QStringLiteral("<t><r id=\"8\" nome=\"%1\"/></t>").arg(QLatin1String(central)));
+            return FakeSoapServer::ok(op, QStringLiteral("<t></t>"));
+        };
+        return srv;
+    };
+    auto a = servico("Central do A");
+    auto b = servico("Central do B");
+    a->atrasoMs = [](const TSoapRequest&) { return 30; }; // A's run is still going when B's starts
+
+    RealClock relogio;
+    struct Corrida {
+        QString out, err;
+        QTextStream fluxoOut{&out}, fluxoErr{&err};
+        int codigo = -1;
+    } ca, cb;
+    TOrvikCli cliA(ca.fluxoOut, ca.fluxoErr, relogio), cliB(cb.fluxoOut, cb.fluxoErr, relogio);
+    for (TOrvikCli* cli : {&cliA, &cliB})
+        cli->lerCredenciais = [](QString& u, QString& s) {
+            u = QStringLiteral("ana");
+            s = QStringLiteral("x");
+            return true;
+        };
+    const QStringList argsA{QStringLiteral("--server"), a->base().toString(), QStringLiteral("show")};
+    const QStringList argsB{QStringLiteral("--server=") + b->base().toString(), QStringLiteral("show")};
+    QCoro::connect(cliA.executar(argsA), &cliA, [&](int c) { ca.codigo = c; });
+    QCoro::connect(cliB.executar(argsB), &cliB, [&](int c) { cb.codigo = c; });
+    for (int i = 0; i < 100000 && (ca.codigo < 0 || cb.codigo < 0); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ca.fluxoOut.flush();
+    cb.fluxoOut.flush();
+    ASSERT_EQ(ca.codigo, 0) << qPrintable(ca.err);
+    ASSERT_EQ(cb.codigo, 0) << qPrintable(cb.err);
+    EXPECT_TRUE(ca.out.contains(QStringLiteral("Central do A"))) << qPrintable(ca.out);
+    EXPECT_FALSE(ca.out.contains(QStringLiteral("Central do B")));
+    EXPECT_TRUE(cb.out.contains(QStringLiteral("Central do B"))) << qPrintable(cb.out);
+    EXPECT_FALSE(cb.out.contains(QStringLiteral("Central do A")));
+    EXPECT_GT(a->requests.size(), 1);
+    EXPECT_GT(b->requests.size(), 1);
+}
+
+// The discovery's re-requests and its time limit run on the clock the command
+// line was given.
+TEST(Cli, ProcuraEsperaPeloRelogioDado)
+{
+    TestClock relogio(TestClock::Mode::Manual);
+    QString out, err;
+    QTextStream fluxoOut(&out), fluxoErr(&err);
+    TOrvikCli cli(fluxoOut, fluxoErr, relogio);
+    int codigo = -1;
+    const QStringList args{QStringLiteral("--bind-address"), QStringLiteral("127.0.0.73"), QStringLiteral("discover"),
+                           QStringLiteral("--seconds"), QStringLiteral("3")};
+    QCoro::connect(cli.executar(args), &cli, [&](int c) { codigo = c; });
+    auto girar = [&](const std::function<bool()>& cond) {
+        for (int i = 0; i < 500 && !cond(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return cond();
+    };
+    ASSERT_TRUE(girar([&] { return relogio.pendingCount() == 2 || codigo >= 0; })) << qPrintable(err);
+    EXPECT_EQ(relogio.pauses(), (QList<int>{1000, 3000})); // the next request, the end
+    relogio.advance(1000);
+    EXPECT_EQ(relogio.pauses(), (QList<int>{1000, 3000, 1000}));
+    relogio.advance(1999);
+    for (int i = 0; i < 20; ++i) // what is already queued; the clock holds the end
+        QCoreApplication::processEvents();
+    EXPECT_LT(codigo, 0);
+    relogio.advance(1);
+    ASSERT_TRUE(girar([&] { return codigo >= 0; }));
+    EXPECT_EQ(codigo, 0) << qPrintable(err);
+    EXPECT_EQ(relogio.pauses(), (QList<int>{1000, 3000, 1000}));
 }

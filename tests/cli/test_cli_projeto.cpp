@@ -290,7 +290,8 @@ TEST_F(CliProjeto, FalhaACadaDezGravacoesDeixaODestinoComoEstava)
     const int total = TImportacaoProjeto::registros(*lido.central);
     ASSERT_EQ(total, 28);
     ASSERT_EQ(semearUsuario(*nuvem, *dir, QStringLiteral("terceiro"), QStringLiteral("senha-do-terceiro")), QString());
-    TConfiguracao::current().server = nuvem->base();
+    TConfiguracao cfg = TConfiguracao::fromEnvironment();
+    cfg.server = nuvem->base();
 
     auto carregar = [](TSessao& s) -> std::shared_ptr<Tcentral> {
         if (!QCoro::waitFor(s.send_login(QStringLiteral("terceiro"), QStringLiteral("senha-do-terceiro"))))
@@ -305,7 +306,7 @@ TEST_F(CliProjeto, FalhaACadaDezGravacoesDeixaODestinoComoEstava)
     };
     for (int n = 10; n <= total; n += 10) {
         SCOPED_TRACE(n);
-        TSessao sessao;
+        TSessao sessao{cfg};
         auto central = carregar(sessao);
         ASSERT_TRUE(central);
         ASSERT_FALSE(TImportacaoProjeto::temRegistros(*central));
@@ -318,7 +319,7 @@ TEST_F(CliProjeto, FalhaACadaDezGravacoesDeixaODestinoComoEstava)
         EXPECT_TRUE(imp.naoDesfeitos().isEmpty()) << qPrintable(imp.naoDesfeitos().join(", "));
         // Nothing stays, in memory or on the service.
         EXPECT_FALSE(TImportacaoProjeto::temRegistros(*central));
-        TSessao outra;
+        TSessao outra{cfg};
         auto guardada = carregar(outra);
         ASSERT_TRUE(guardada);
         EXPECT_FALSE(TImportacaoProjeto::temRegistros(*guardada));

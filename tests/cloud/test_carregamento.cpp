@@ -324,7 +324,7 @@ Resultado carregar(const Projeto& p, int emVoo, std::optional<quint32> seed)
     };
     if (seed)
         srv.atrasoMs = [&](const TSoapRequest&) { return int(rnd.bounded(12)); };
-    TSessao sessao;
+    TSessao sessao{TConfiguracao::fromEnvironment()};
     sessao.setMaxEmVoo(emVoo);
     sessao.rio().setServer(srv.base());
     r.erros << erro([&] { runTask(sessao.send_login(s("ana"), s("x"))); });
@@ -438,7 +438,7 @@ TEST(CarregamentoConcorrente, AFailureCancelsTheRequestsInFlight)
         mudo.silent = true; // answered only after the test ends
         return mudo;
     };
-    TSessao sessao;
+    TSessao sessao{TConfiguracao::fromEnvironment()};
     sessao.setMaxEmVoo(4);
     sessao.rio().setServer(srv.base());
     sessao.rio().setTimeout(std::chrono::minutes(5));
@@ -482,7 +482,7 @@ TEST(CarregamentoConcorrente, ARefusedLoginAsksNothingElse)
             ops << q.operacao->nome;
             return FakeSoapServer::ok(q.operacao->nome, q.operacao->nome == s("get_usuario_id") ? QVariant(0) : QVariant(s("<t/>")));
         };
-        TSessao sessao;
+        TSessao sessao{TConfiguracao::fromEnvironment()};
         sessao.setMaxEmVoo(emVoo);
         sessao.rio().setServer(srv.base());
         EXPECT_FALSE(runTask(sessao.send_login(s("ana"), s("errada"))));

@@ -159,13 +159,51 @@ TEST(Client, PortFromGetorvikvelantraPortType)
     FakeSoapServer srv;
     srv.onCall = [](const FakeSoapServer::Request&, const TSoapRequest& r) { return FakeSoapServer::ok(r.operacao->nome, 9); };
     Client c(QUrl(s("http://127.0.0.1:1"))); // the address given below wins
-    auto port = GetorvikvelantraPortType(false, srv.base().toString() + s("/orviksistema/research/webservice.php"), &c.rio);
+    auto port = GetorvikvelantraPortType(false, srv.base().toString() + s("/orviksistema/research/webservice.php"), c.rio);
     EXPECT_EQ(runTask(port->get_usuario_id(s("a"), s("b"))), 9);
     EXPECT_EQ(srv.wsdlFetches(), 0);
-    auto viaWsdl = GetorvikvelantraPortType(true, srv.base().toString() + s("/orviksistema/research/webservice.php?wsdl"), &c.rio);
+    auto viaWsdl = GetorvikvelantraPortType(true, srv.base().toString() + s("/orviksistema/research/webservice.php?wsdl"), c.rio);
     c.rio.resetEndpoint();
     EXPECT_EQ(runTask(viaWsdl->get_usuario_id(s("a"), s("b"))), 9);
     EXPECT_EQ(srv.wsdlFetches(), 1);
+}
+
+// Settings given to each client: two sessions and two ports in one process,
+// each on its own settings' server.
+TEST(Client, EachSessionAndPortUsesItsOwnSettings)
+{
+    FakeSoapServer a, b;
+    auto responder = [](int id) {
+        return [id](const FakeSoapServer::Request&, const TSoapRequest& r) {
+            const QString op = r.operacao->nome;
+            if (op == s("get_usuario_id"))
+                return FakeSoapServer::ok(op, id);
+            if (op == s("get_tabela_usuarios"))
+                return FakeSoapServer::ok(op, s("<t><r id=\"%1\" nome=\"ana\"/></t>").arg(id));
+            return FakeSoapServer::ok(op, s("<t></t>"));
+        };
+    };
+    a.onCall = responder(4);
+    b.onCall = responder(9);
+    TConfiguracao cfgA = TConfiguracao::fromEnvironment(), cfgB = cfgA;
+    cfgA.server = a.base();
+    cfgB.server = b.base();
+
+    TSessao sessaoA(cfgA), sessaoB(cfgB);
+    EXPECT_TRUE(runTask(sessaoB.send_login(s("ana"), s("x"))));
+    EXPECT_TRUE(runTask(sessaoA.send_login(s("ana"), s("x"))));
+    EXPECT_EQ(sessaoA.login.Id_Usuario, 4);
+    EXPECT_EQ(sessaoB.login.Id_Usuario, 9);
+    ASSERT_TRUE(sessaoA.sel.current_usuario);
+    EXPECT_EQ(sessaoA.sel.current_usuario->id, 4);
+
+    auto portaA = GetorvikvelantraPortType(cfgA, false);
+    auto portaB = GetorvikvelantraPortType(cfgB);
+    EXPECT_EQ(portaA->rio().server(), a.base());
+    EXPECT_EQ(runTask(portaB->get_usuario_id(s("a"), s("b"))), 9);
+    EXPECT_EQ(runTask(portaA->get_usuario_id(s("a"), s("b"))), 4);
+    EXPECT_EQ(a.wsdlFetches(), 1); // the session's login; the port was given the service address
+    EXPECT_EQ(b.wsdlFetches(), 2);
 }
 
 // The login's own failure paths, through a scripted service.
@@ -207,7 +245,7 @@ TEST(Client, LoginEndsAtTheFailingStep)
                 return FakeSoapServer::ok(op, s("<t><r id=\"2\" user_id=\"4\" central_id=\"8\" local_id=\"1\"/></t>"));
             return FakeSoapServer::ok(op, s("<t><r id=\"8\"/></t>"));
         };
-        TSessao sessao;
+        TSessao sessao{TConfiguracao::fromEnvironment()};
         sessao.setMaxEmVoo(emVoo);
         sessao.rio().setServer(srv.base());
         int started = 0, finished = 0;
@@ -243,7 +281,7 @@ TEST(Client, LoginWithAUserMissingFromTheTableFails)
             return FakeSoapServer::ok(op, 4);
         return FakeSoapServer::ok(op, s("<t><r id=\"5\"/></t>"));
     };
-    TSessao sessao;
+    TSessao sessao{TConfiguracao::fromEnvironment()};
     sessao.rio().setServer(srv.base());
     const CloudError e = expectError([&] { runTask(sessao.send_login(s("ana"), s("x"))); });
     EXPECT_EQ(e.kind, CloudError::Kind::BadTable);
@@ -262,7 +300,7 @@ TEST(Client, CentralLoadingAsksBeforeClearing)
             return FakeSoapServer::ok(op, s("<t><r id=\"71\"/></t>"));
         return FakeSoapServer::Reply{500, Soap::montarFalha(s("Server"), s("falhou"))};
     };
-    TSessao sessao;
+    TSessao sessao{TConfiguracao::fromEnvironment()};
     sessao.rio().setServer(srv.base());
     auto c = std::make_shared<Tcentral>();
     auto oldDev = std::make_shared<Tdispositivos>();
@@ -375,7 +413,7 @@ TEST(Client, CentralWithTwoLinksIsLoadedTwice)
             return FakeSoapServer::ok(op, s("<t><r id=\"%1\"/></t>").arg(100 + r.argumentos.value(0).toInt()));
         return FakeSoapServer::ok(op, s("<t/>"));
     };
-    TSessao sessao;
+    TSessao sessao{TConfiguracao::fromEnvironment()};
     sessao.rio().setServer(srv.base());
     sessao.login.Id_Usuario = 4;
     auto c = std::make_shared<Tcentral>();

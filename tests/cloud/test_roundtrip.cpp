@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-        sessao = std::make_unique<TSessao>();
+        sessao = std::make_unique<TSessao>(TConfiguracao::fromEnvironment());
         sessao->rio().setServer(fx->base());
         sessao->rio().setCallObserver([this](const QString& op, const QVariantList& args) {
             seen.append({op, args.value(0)});
@@ -318,7 +318,7 @@ TEST_F(RoundTrip, RegistrationThenLogin)
     EXPECT_GT(id, 0);
     EXPECT_EQ(u->id, id);
 
-    TSessao other;
+    TSessao other{TConfiguracao::fromEnvironment()};
     other.rio().setServer(fx->base());
     EXPECT_TRUE(runTask(other.send_login(nome, s("minha senha ç"))));
     EXPECT_EQ(other.login.Id_Usuario, id);
@@ -399,7 +399,7 @@ TEST_F(RoundTrip, ServiceDownEndsTheLogin)
     CloudServerFixture down;
     QTemporaryDir d;
     ASSERT_EQ(testing_cloud::iniciarServidor(down, d, testing_cloud::projetoDeTeste(s("outro"))), QString());
-    TSessao other;
+    TSessao other{TConfiguracao::fromEnvironment()};
     other.rio().setServer(down.base());
     down.parar();
     try {
@@ -439,7 +439,7 @@ TEST(RoundTripTls, CertificateIsValidatedAndTheCaFileTrusted)
     ASSERT_TRUE(fx.iniciar(op)) << fx.erro().toStdString();
     ASSERT_EQ(fx.base().scheme(), s("https"));
 
-    TSessao untrusting;
+    TSessao untrusting{TConfiguracao::fromEnvironment()};
     untrusting.rio().setServer(fx.base());
     untrusting.rio().setCaFile(QString());
     try {
@@ -450,7 +450,7 @@ TEST(RoundTripTls, CertificateIsValidatedAndTheCaFileTrusted)
         EXPECT_TRUE(e.mensagem.contains(s("certificado"))) << e.mensagem.toStdString();
     }
 
-    TSessao trusting;
+    TSessao trusting{TConfiguracao::fromEnvironment()};
     trusting.rio().setServer(fx.base());
     trusting.rio().setCaFile(cert);
     EXPECT_TRUE(runTask(trusting.send_login(s("tls"), s("s3nha-Forte!"))));

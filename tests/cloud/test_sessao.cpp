@@ -60,7 +60,7 @@ TEST(Sessao, RegistrationChecksInOrder)
 
 TEST(Sessao, LinksOfACentralAreTheUsersWithLocation1)
 {
-    TSessao sessao;
+    TSessao sessao{TConfiguracao::fromEnvironment()};
     sessao.login.Id_Usuario = 4;
     Tcentral c;
     c.id = 8;
@@ -83,7 +83,7 @@ TEST(Sessao, LinksOfACentralAreTheUsersWithLocation1)
 
 TEST(Sessao, LimparListasKeepsTheUsers)
 {
-    TSessao sessao;
+    TSessao sessao{TConfiguracao::fromEnvironment()};
     EXPECT_NO_THROW(sessao.limparlistas()); // no database yet
     auto db = std::make_shared<TBancoDados>();
     db->licones.append(std::make_shared<Ticone>());
@@ -102,7 +102,7 @@ TEST(Sessao, LimparListasKeepsTheUsers)
 
 TEST(Sessao, RecoveryPageIsOnTheConfiguredServer)
 {
-    TSessao sessao;
+    TSessao sessao{TConfiguracao::fromEnvironment()};
     sessao.rio().setServer(QUrl(s("https://nuvem.exemplo:8443/base/")));
     EXPECT_EQ(sessao.urlRecuperarSenha().toString(), s("https://nuvem.exemplo:8443/base/orvik/web/tela_recuperar_senha.php"));
     EXPECT_EQ(sessao.rio().wsdlUrl().toString(),

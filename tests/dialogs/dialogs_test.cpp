@@ -20,7 +20,7 @@
 #include "dialogs/mensagemfrm.h"
 #include "dialogs/TimerRelogio.h"
 #include "dialogs/waitdevicesfrm.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "widgets/AniImg.h"
 #include "widgets/Image.h"
 

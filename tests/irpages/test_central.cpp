@@ -16,7 +16,7 @@
 #include "ir/ui/waitirlearning.h"
 #include "lan/LanTestUtil.h"
 #include "lan/Main_Form.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "widgets/Image.h"
 #include "wizard/MainEstrutura.h"
 #include "wizard/PaginaIAVs.h"

@@ -14,7 +14,7 @@
 #include "ir/ui/confirmirdb.h"
 #include "ir/ui/confirmirlearng.h"
 #include "ir/ui/waitirlearning.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "widgets/Image.h"
 #include "widgets/Imagens.h"
 

@@ -23,7 +23,8 @@ int main(int argc, char** argv)
             conectar = true;
     }
     QTextStream out(stdout);
-    TMainOrvik link(cfg);
+    RealClock relogio;
+    TMainOrvik link(cfg, relogio);
     if (!link.udpAtivo()) {
         out << "ERRO " << link.erroUdp() << Qt::endl;
         return 1;
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
             central->IP = r.ip;
             link.setCentralAtual(central);
             link.HabilitaServidorTCP();
-            link.SolicitaConexao();
+            link.DirectUDPIPMessage(ComandoOrvik::GetConfigDataTcp, r.ip);
         }
     });
     QObject::connect(&link, &TMainOrvik::centralConectada,

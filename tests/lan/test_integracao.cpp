@@ -5,7 +5,7 @@
 
 #include "ir/GeradorSinalIR.h"
 #include "lan/Main_Form.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -35,6 +35,11 @@ QStringList argsB(const QStringList& extra = {})
            + extra;
 }
 
+// The connection request ("GET CONFIG DATA TCP" by UDP text) and the end of
+// the configuration mode ("EXITCONFIG" by TCP), as the push sends them.
+void pedirConexao(TMainOrvik& link, const QString& ip) { link.DirectUDPIPMessage(ComandoOrvik::GetConfigDataTcp, ip); }
+void encerrarConfiguracao(TMainOrvik& link, const QString& ip) { link.DirectTCPMessage(ip, ComandoOrvik::ExitConfig); }
+
 struct Integracao : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(QFile::exists(simPath())) << simPath().toStdString(); }
     // Starts the two centrals; extra options per central.
@@ -63,6 +68,7 @@ struct Integracao : ::testing::Test {
     }
     QTemporaryDir dir;
     std::unique_ptr<SimProcess> a, b;
+    RealClock relogio;
 };
 
 } // namespace
@@ -70,7 +76,7 @@ struct Integracao : ::testing::Test {
 TEST_F(Integracao, DiscoveryFindsBothWithNamesAndVersions)
 {
     inicia();
-    TMainOrvik link(config(kPC));
+    TMainOrvik link(config(kPC), relogio);
     auto banco = std::make_shared<TBancoDados>();
     auto conhecida = std::make_shared<Tcentral>();
     conhecida->id = 5;
@@ -122,34 +128,27 @@ TEST_F(Integracao, DiscoveryFindsBothWithNamesAndVersions)
 TEST_F(Integracao, ConnectionRequestConnectsAndDisconnectClears)
 {
     inicia();
-    TestClock relogio(TestClock::Mode::Instant);
-    ScopedClock escopo(&relogio);
-    TMainOrvik link(config(kPC));
+    TMainOrvik link(config(kPC), relogio);
     auto central = centralEm(kA, kMacA);
     link.setCentralAtual(central);
     QSignalSpy conectou(&link, &TMainOrvik::centralConectada);
     QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
 
-    // The opening sequence: request, listener, request again.
-    bool aberto = false;
-    auto abre = [&]() -> QCoro::Task<> {
-        auto abertura = link.AbreConexaoCentral(1000);
-        co_await abertura;
-        aberto = true;
-    };
-    auto t = abre();
-    ASSERT_TRUE(esperar([&] { return aberto && conectou.count() == 1; }));
+    // The opening sequence: request (no listener yet), listener, request again.
+    pedirConexao(link, kA);
+    ASSERT_TRUE(link.HabilitaServidorTCP());
+    pedirConexao(link, kA);
+    ASSERT_TRUE(esperar([&] { return conectou.count() == 1; }));
     EXPECT_EQ(conectou.at(0).at(0).toString(), kA);
     EXPECT_TRUE(central->conectado);
-    EXPECT_TRUE(link.Conectado());
     EXPECT_TRUE(link.MemoLog().contains("Novo Contexto: " + kA));
 
     EXPECT_EQ(link.DirectTCPMessage(kA, "  DELETE ALL CENAS \t"), 1);
     EXPECT_EQ(link.DirectTCPMessage(kB, "DELETE ALL CENAS"), 0);
-    link.SolicitaDesConexao(); // EXITCONFIG: the central closes
+    encerrarConfiguracao(link, kA); // the central closes
     ASSERT_TRUE(esperar([&] { return desconectou.count() == 1; }));
     EXPECT_FALSE(central->conectado);
-    EXPECT_FALSE(link.Conectado());
+    EXPECT_FALSE(central->conectado);
     EXPECT_EQ(link.conexoesAbertas(kA), 0);
     ASSERT_TRUE(esperar([&] { return a->linhasTCP().size() == 2; }));
     EXPECT_EQ(a->linhasTCP(), (QStringList{"DELETE ALL CENAS", "EXITCONFIG"}));
@@ -159,12 +158,12 @@ TEST_F(Integracao, ConnectionRequestConnectsAndDisconnectClears)
 TEST_F(Integracao, LineReachesBothConnectionsOfAnAddress)
 {
     inicia({"--multi-connect"});
-    TMainOrvik link(config(kPC));
+    TMainOrvik link(config(kPC), relogio);
     link.setCentralAtual(centralEm(kA, kMacA));
     ASSERT_TRUE(link.HabilitaServidorTCP());
-    link.SolicitaConexao();
+    pedirConexao(link, kA);
     ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(kA) == 1; }));
-    link.SolicitaConexao();
+    pedirConexao(link, kA);
     ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(kA) == 2; }));
     EXPECT_EQ(link.DirectTCPMessage(kA, QString::fromUtf8("CENA%1 NOME%Sala ação")), 2);
     ASSERT_TRUE(esperar([&] { return a->linhasTCP().size() == 2; }));
@@ -174,11 +173,12 @@ TEST_F(Integracao, LineReachesBothConnectionsOfAnAddress)
 TEST_F(Integracao, ForeignConnectionIsLoggedAndStartsNothing)
 {
     inicia();
-    TMainOrvik link(config(kPC));
+    TMainOrvik link(config(kPC), relogio);
     auto central = centralEm(kA, kMacA);
     link.setCentralAtual(central);
     QSignalSpy conectou(&link, &TMainOrvik::centralConectada);
     QSignalSpy nova(&link, &TMainOrvik::conexaoNova);
+    QSignalSpy pronta(&link, &TMainOrvik::conexaoPronta);
     QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
     ASSERT_TRUE(link.HabilitaServidorTCP());
     link.DirectUDPIPMessage("GET CONFIG DATA TCP", kB);
@@ -190,7 +190,9 @@ TEST_F(Integracao, ForeignConnectionIsLoggedAndStartsNothing)
     // It stays open and a later command to its address reaches it.
     EXPECT_EQ(link.DirectTCPMessage(kB, "SAVECONFIG2FLASH"), 1);
     ASSERT_TRUE(esperar([&] { return b->linhasTCP() == QStringList{"SAVECONFIG2FLASH"}; }));
-    link.DesconectaTCP(kB);
+    ASSERT_EQ(pronta.count(), 1);
+    EXPECT_EQ(pronta.at(0).at(0).toString(), kB);
+    link.fecharConexao(pronta.at(0).at(1).value<quint64>());
     // Once the link has handled the close, a disconnection would have been signalled.
     ASSERT_TRUE(esperar([&] { return link.MemoLog().contains("Contexto encerrado: " + kB); }));
     EXPECT_EQ(desconectou.count(), 0);
@@ -199,21 +201,21 @@ TEST_F(Integracao, ForeignConnectionIsLoggedAndStartsNothing)
 TEST_F(Integracao, DropAfterNthLineEndsTheConnection)
 {
     inicia({"--drop-after", "2"});
-    TMainOrvik link(config(kPC));
+    TMainOrvik link(config(kPC), relogio);
     auto central = centralEm(kA, kMacA);
     link.setCentralAtual(central);
     QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
     ASSERT_TRUE(link.HabilitaServidorTCP());
-    link.SolicitaConexao();
-    ASSERT_TRUE(esperar([&] { return link.Conectado(); }));
+    pedirConexao(link, kA);
+    ASSERT_TRUE(esperar([&] { return central->conectado; }));
     link.DirectTCPMessage(kA, "L1");
     link.DirectTCPMessage(kA, "L2");
     ASSERT_TRUE(esperar([&] { return desconectou.count() == 1; }));
     EXPECT_FALSE(central->conectado);
     EXPECT_EQ(link.DirectTCPMessage(kA, "L3"), 0);
     // The next request connects again (the drop happens once).
-    link.SolicitaConexao();
-    ASSERT_TRUE(esperar([&] { return link.Conectado(); }));
+    pedirConexao(link, kA);
+    ASSERT_TRUE(esperar([&] { return central->conectado; }));
     EXPECT_EQ(link.DirectTCPMessage(kA, "L4"), 1);
     ASSERT_TRUE(esperar([&] { return a->linhasTCP().size() == 3; }));
     EXPECT_EQ(a->linhasTCP(), (QStringList{"L1", "L2", "L4"}));
@@ -222,21 +224,22 @@ TEST_F(Integracao, DropAfterNthLineEndsTheConnection)
 TEST_F(Integracao, RequestWhileConnectedIgnoredOrQueued)
 {
     inicia({"--queue-requests"});
-    TMainOrvik link(config(kPC));
+    TMainOrvik link(config(kPC), relogio);
     QSignalSpy conectou(&link, &TMainOrvik::centralConectada);
     QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
     ASSERT_TRUE(link.HabilitaServidorTCP());
     for (const QString& ip : {kA, kB}) {
         const auto antes = desconectou.count();
-        link.setCentralAtual(centralEm(ip, ip == kA ? kMacA : kMacB));
-        link.SolicitaConexao();
-        ASSERT_TRUE(esperar([&] { return link.Conectado(); }));
+        const auto central = centralEm(ip, ip == kA ? kMacA : kMacB);
+        link.setCentralAtual(central);
+        pedirConexao(link, ip);
+        ASSERT_TRUE(esperar([&] { return central->conectado; }));
         SimProcess* sim = ip == kA ? a.get() : b.get();
         const QString evento = ip == kA ? "tcp-request-queued" : "tcp-request-ignored";
-        link.SolicitaConexao(); // while connected: the central notes it and opens nothing
+        pedirConexao(link, ip); // while connected: the central notes it and opens nothing
         ASSERT_TRUE(esperar([&] { return eventos(*sim, evento) == 1; }));
         EXPECT_EQ(link.conexoesAbertas(ip), 1);
-        link.SolicitaDesConexao();
+        encerrarConfiguracao(link, ip);
         ASSERT_TRUE(esperar([&] { return desconectou.count() > antes; }));
         if (ip == kA) // A (queueing) comes back after its EXITCONFIG
             ASSERT_TRUE(esperar([&] { return conectou.count() == 2; }));
@@ -252,7 +255,7 @@ TEST_F(Integracao, RepliesOfTheCentralsReachTheLink)
 {
     inicia({"--register-model", "10", "--register-version", "3", "--register-mac", "300", "--store-status", "2"},
            {"--rts", "fail", "--capture-error", "--store-status", "9"});
-    TMainOrvik link(config(kPC));
+    TMainOrvik link(config(kPC), relogio);
     QSignalSpy reg(&link, &TMainOrvik::addNewDispositivo);
     QSignalSpy rts(&link, &TMainOrvik::respostaRTS);
     QSignalSpy ir(&link, &TMainOrvik::learningCompleto);
@@ -262,7 +265,7 @@ TEST_F(Integracao, RepliesOfTheCentralsReachTheLink)
     link.setCentralAtual(centralEm(kA, kMacA));
     link.RegistrarDispositivo();
     link.RegistrarRTS();
-    link.CapturarIR();
+    link.DirectUDPIPMessage(ComandoOrvik::CaptureIr, kA);
     link.SalvaIRCentral(17, 0x1234, kA);
     ASSERT_TRUE(esperar([&] { return reg.count() && rts.count() && ir.count() && status.count(); }));
     EXPECT_EQ(reg.at(0), (QVariantList{10, QString("3"), 300}));
@@ -273,7 +276,7 @@ TEST_F(Integracao, RepliesOfTheCentralsReachTheLink)
     // B's replies count once it is the current central.
     link.setCentralAtual(centralEm(kB, kMacB));
     link.RegistrarRTS();
-    link.CapturarIR();
+    link.DirectUDPIPMessage(ComandoOrvik::CaptureIr, kB);
     link.SalvaIRCentral(1, 1, kB);
     ASSERT_TRUE(esperar([&] { return rts.count() == 2 && capErro.count() == 1 && status.count() == 2; }));
     EXPECT_FALSE(rts.at(1).at(0).toBool());
@@ -286,7 +289,7 @@ TEST_F(Integracao, RepliesOfTheCentralsReachTheLink)
 TEST_F(Integracao, EveryAddressBindingAndOwnRequestIgnored)
 {
     inicia();
-    TMainOrvik link(config(QString()));
+    TMainOrvik link(config(QString()), relogio);
     ASSERT_TRUE(link.udpAtivo()) << link.erroUdp().toStdString();
     QSignalSpy respostas(&link, &TMainOrvik::addNewCentral);
     link.FindUDPMessage();
@@ -296,10 +299,12 @@ TEST_F(Integracao, EveryAddressBindingAndOwnRequestIgnored)
 
     auto central = centralEm(kB, kMacB);
     link.setCentralAtual(central);
+    QSignalSpy nova(&link, &TMainOrvik::conexaoNova);
     ASSERT_TRUE(link.HabilitaServidorTCP()) << "porta 8762 ocupada por outra execução? repita mais tarde";
-    link.SolicitaConexao();
+    pedirConexao(link, kB);
     ASSERT_TRUE(esperar([&] { return central->conectado; }));
-    EXPECT_EQ(link.conexoes(), QStringList{kB}); // the central connects from its own address
+    ASSERT_EQ(nova.count(), 1);
+    EXPECT_EQ(nova.at(0).at(0).toString(), kB); // the central connects from its own address
 }
 
 // Line feeds flooding port 8762: a peer that is no known central is closed
@@ -307,7 +312,7 @@ TEST_F(Integracao, EveryAddressBindingAndOwnRequestIgnored)
 // logged one by one, and the link keeps serving its timers meanwhile.
 TEST_F(Integracao, InundacaoDeLinhasVazias)
 {
-    TMainOrvik link(config(kPC));
+    TMainOrvik link(config(kPC), relogio);
     ASSERT_TRUE(link.HabilitaServidorTCP());
     struct Caso {
         const char* nome;
@@ -365,7 +370,7 @@ TEST_F(Integracao, InundacaoDeLinhasVazias)
 // longest line kept (64 KiB), not read for as long as it sends.
 TEST_F(Integracao, EstranhoSemFimDeLinhaEncerrado)
 {
-    TMainOrvik link(config(kPC));
+    TMainOrvik link(config(kPC), relogio);
     ASSERT_TRUE(link.HabilitaServidorTCP());
     const QString de = QStringLiteral("127.0.0.56");
     QTcpSocket s;

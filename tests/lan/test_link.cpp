@@ -1,11 +1,11 @@
 // The link object in one process: dispatch of received datagrams, the
-// sender check of the replies, sends over loopback sockets, the opening
-// sequence with the injected clock.
+// sender check of the replies, sends over loopback sockets, the IR capture
+// window on the injected clock.
 #include "LanTestUtil.h"
 
 #include "ir/GeradorSinalIR.h"
 #include "lan/Main_Form.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "model/Rio.h"
 
 #include <qcoro/qcorotask.h>
@@ -28,15 +28,22 @@ const QString kCentral = QStringLiteral("127.0.0.62");
 const QString kOutra = QStringLiteral("127.0.0.63");
 
 struct Link : ::testing::Test {
-    Link() : link(config(kPC))
+    Link() : link(config(kPC), relogio)
     {
         central->IP = kCentral;
         central->mac = "00-1A-2B-3C-4D-5E";
         link.setCentralAtual(central);
     }
     std::shared_ptr<Tcentral> central = std::make_shared<Tcentral>();
+    TestClock relogio{TestClock::Mode::Manual};
     TMainOrvik link;
 };
+
+// "CAPTURE IR" to the central, as the IR learning sends it.
+void pedirCaptura(TMainOrvik& l, const QString& ip) { l.DirectUDPIPMessage(ComandoOrvik::CaptureIr, ip); }
+
+// Sends a frame the way the push does.
+void enviarQuadro(TMainOrvik& l, const QByteArray& q, const QString& ip) { l.DoSend(q, int(q.size()), int(q.size()), ip); }
 
 QByteArray texto(const char* t) { return QByteArray(t); }
 
@@ -50,9 +57,8 @@ TEST_F(Link, RegistrationRepliesCarryTheirOwnValues)
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0), (QVariantList{4, QString("12"), 300}));
     EXPECT_EQ(spy.at(1), (QVariantList{10, QString("2"), 301}));
-    EXPECT_EQ(link.NumberMac, 301);
-    EXPECT_EQ(link.NumberTipo, 10);
-    EXPECT_EQ(link.NumberVersao, 2);
+    // The last values stay readable in the log.
+    EXPECT_EQ(link.MemoLog().last(), QString::fromUtf8("Dispositivo registrado: MAC: 301 Versão: 2 Tipo: 10"));
 }
 
 TEST_F(Link, RepliesActedOnOnlyFromTheCurrentCentral)
@@ -85,7 +91,7 @@ TEST_F(Link, RepliesActedOnOnlyFromTheCurrentCentral)
     link.setCentralAtual(central);
     for (const auto& m : mensagens) {
         if (m.startsWith("\x6F"))
-            link.CapturarIR(); // a learned signal counts only during a capture
+            pedirCaptura(link, kCentral); // a learned signal counts only during a capture
         link.UDPServerUDPRead(m, kCentral);
     }
     EXPECT_EQ(reg.count(), 1);
@@ -162,7 +168,7 @@ TEST_F(Link, LearnedSignalAnalysedAndStoreStatusTexts)
     QSignalSpy ir(&link, &TMainOrvik::learningCompleto);
     QSignalSpy status(&link, &TMainOrvik::respostaSalvarIR);
     QSignalSpy falha(&link, &TMainOrvik::erroAnaliseIR);
-    link.CapturarIR();
+    pedirCaptura(link, kCentral);
 
     // The analysis of a clean NEC frame gives its ideal code.
     link.UDPServerUDPRead(datagramaSinalIR(sinalNEC(0x00, 0x12)), kCentral);
@@ -197,8 +203,6 @@ TEST_F(Link, LearnedSignalAnalysedAndStoreStatusTexts)
 // otherwise they are logged and nothing is analysed.
 TEST_F(Link, SinalIRForaDeUmaCapturaIgnorado)
 {
-    TestClock relogio(TestClock::Mode::Manual);
-    ScopedClock escopo(&relogio);
     int analises = 0;
     link.setAnalisadorIR([&](const QByteArray&) {
         ++analises;
@@ -212,26 +216,28 @@ TEST_F(Link, SinalIRForaDeUmaCapturaIgnorado)
         bool analisado;
     } casos[] = {
         {"no capture asked", [] {}, false},
-        {"capture asked", [&] { link.CapturarIR(); }, true},
-        {"asked by a plain text send", [&] { link.DirectUDPIPMessage(QStringLiteral("CAPTURE IR"), kCentral); }, true},
+        {"capture asked", [&] { pedirCaptura(link, kCentral); }, true},
+        {"asked with blanks around it", [&] { link.DirectUDPIPMessage(QStringLiteral(" CAPTURE IR\r\n"), kCentral); },
+         true},
+        {"asked by the push's text send", [&] { link.EnviaTextoUDP(QStringLiteral("CAPTURE IR"), kCentral); }, true},
         {"capture asked of another address", [&] { link.DirectUDPIPMessage(QStringLiteral("CAPTURE IR"), kOutra); },
          false},
         {"after CAPTURE IR ERROR",
          [&] {
-             link.CapturarIR();
+             pedirCaptura(link, kCentral);
              link.UDPServerUDPRead(texto("CAPTURE IR ERROR"), kCentral);
          },
          false},
         {"capture window over",
          [&] {
-             link.CapturarIR();
-             relogio.advance(TMainOrvik::janelaCapturaMs + 1);
+             pedirCaptura(link, kCentral);
+             relogio.advance(TDespachoLink::janelaCapturaMs + 1);
          },
          false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        relogio.advance(TMainOrvik::janelaCapturaMs + 1); // the previous case's capture is over
+        relogio.advance(TDespachoLink::janelaCapturaMs + 1); // the previous case's capture is over
         c.antes();
         analises = 0;
         ir.clear();
@@ -253,10 +259,12 @@ TEST_F(Link, SendsOverLoopback)
     link.DirectUDPIPMessage(QString::fromUtf8("CENA Ação"), kCentral);
     EXPECT_EQ(link.DoSend(QByteArray::fromHex("0102030405"), 3, 999, kCentral), 3);
     EXPECT_EQ(link.MemoLog().last(), QString("UDP Send: IP: 127.0.0.62 Pacote: 3"));
-    link.DirectUDPSetTime(kCentral, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)));
-    link.DirectUDPIPMessageIATConfig(0x0102, kCentral, 0);
-    link.DirectUDPIPMessageIAT(0x0102, kCentral);
-    EXPECT_TRUE(link.DirectUDPSendSenhaIAT(0x0102, kCentral, 0, "123456"));
+    enviarQuadro(link, quadroRelogio(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58))), kCentral);
+    enviarQuadro(link, quadroIATConfig(0x0102, 0), kCentral);
+    enviarQuadro(link, quadroIATLimpaSenhas(0x0102), kCentral);
+    const auto senha = quadroSenhaIAT(0x0102, 0, "123456");
+    ASSERT_TRUE(senha.has_value());
+    enviarQuadro(link, *senha, kCentral);
     link.SomfyCortinaTest(300, RTS_PARA);
     ASSERT_TRUE(esperar([&] { return coletor.recebidos.size() >= 7; }));
     QList<QByteArray> dados;
@@ -283,7 +291,8 @@ TEST(LinkEndereco, EnderecoQueNaoPodeSerUsadoParaEnviar)
     } casos[] = {{QStringLiteral("127.0.0.64"), true}, {QStringLiteral("192.0.2.1"), false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.endereco.toStdString());
-        TMainOrvik l(config(c.endereco));
+        RealClock relogio;
+        TMainOrvik l(config(c.endereco), relogio);
         EXPECT_EQ(l.udpAtivo(), c.ativo);
         bool relatado = false;
         for (const QString& linha : l.MemoLog())
@@ -297,11 +306,8 @@ TEST(LinkEndereco, EnderecoQueNaoPodeSerUsadoParaEnviar)
 TEST_F(Link, RefusedPasswordAndSendErrors)
 {
     Coletor coletor(kCentral);
-    QSignalSpy recusa(&link, &TMainOrvik::senhaRecusada);
     QSignalSpy erro(&link, &TMainOrvik::erroEnvio);
-    EXPECT_FALSE(link.DirectUDPSendSenhaIAT(0x0102, kCentral, 2, "12a456"));
-    ASSERT_EQ(recusa.count(), 1);
-    EXPECT_FALSE(recusa.at(0).at(0).toString().contains("12a456")); // the password is never shown
+    EXPECT_FALSE(quadroSenhaIAT(0x0102, 2, "12a456").has_value()); // no frame: nothing can be sent for it
     // A datagram sent afterwards arrives after anything sent before it.
     link.DirectUDPIPMessage("MARCA", kCentral);
     ASSERT_TRUE(esperar([&] { return !coletor.recebidos.isEmpty(); }));
@@ -310,9 +316,14 @@ TEST_F(Link, RefusedPasswordAndSendErrors)
 
     EXPECT_THROW(link.DoSend("abc", 3, 3, QStringLiteral("central.local")), TErroEnvioUDP);
     link.DirectUDPIPMessage("REGISTER DEVICE", QString());
-    link.DirectUDPSetTime(QStringLiteral("300.1.1.1"));
+    link.DirectUDPIPMessage("REGISTER DEVICE", QStringLiteral("300.1.1.1"));
+    // The discovery request reports the same way.
+    TMainOrvik invalido(config(kPC, QStringLiteral("300.1.1.1")), relogio);
+    QSignalSpy erroDescoberta(&invalido, &TMainOrvik::erroEnvio);
+    invalido.FindUDPMessage();
     ASSERT_EQ(erro.count(), 2);
-    for (const auto& e : erro)
+    ASSERT_EQ(erroDescoberta.count(), 1);
+    for (const auto& e : erro + erroDescoberta)
         EXPECT_TRUE(e.at(0).toString().startsWith("Send Modulos ")) << e.at(0).toString().toStdString();
 }
 
@@ -330,35 +341,13 @@ TEST_F(Link, DatagramsOver400BytesDropped)
     EXPECT_TRUE(link.MemoLog().join('\n').contains("datagrama de 401 bytes"));
 }
 
-TEST_F(Link, OpeningSequenceUsesTheClock)
-{
-    TestClock relogio(TestClock::Mode::Instant);
-    ScopedClock escopo(&relogio);
-    Coletor coletor(kCentral);
-    ASSERT_FALSE(link.servidorTCPAtivo());
-    bool fim = false;
-    auto tarefa = [&]() -> QCoro::Task<> {
-        auto abertura = link.AbreConexaoCentral(1000);
-        co_await abertura;
-        fim = true;
-    };
-    auto t = tarefa();
-    ASSERT_TRUE(esperar([&] { return fim; }));
-    EXPECT_EQ(relogio.pauses(), (QList<int>{200, 1000}));
-    EXPECT_TRUE(link.servidorTCPAtivo());
-    ASSERT_TRUE(esperar([&] { return coletor.recebidos.size() >= 2; }));
-    EXPECT_EQ(coletor.recebidos.at(0).data(), QByteArray("GET CONFIG DATA TCP"));
-    EXPECT_EQ(coletor.recebidos.at(1).data(), QByteArray("GET CONFIG DATA TCP"));
-    EXPECT_EQ(link.MemoLog().count(QStringLiteral("Solicitando Conexão")), 2);
-}
-
 TEST_F(Link, CommandsToNobodyRaiseNothing)
 {
     EXPECT_EQ(link.DirectTCPMessage(kCentral, "EXITCONFIG"), 0); // no listener yet
     ASSERT_TRUE(link.HabilitaServidorTCP());
     EXPECT_EQ(link.DirectTCPMessage(kCentral, "EXITCONFIG"), 0);
     EXPECT_EQ(link.DirectTCPMessage(QString(), "EXITCONFIG"), 0);
-    EXPECT_FALSE(link.Conectado());
+    EXPECT_FALSE(central->conectado);
     link.DesHabilitaServidorTCP();
     EXPECT_TRUE(link.servidorTCPAtivo());
 }
@@ -420,11 +409,11 @@ TEST_F(Link, SinalForaDeUmaCapturaNaoEscreveArquivo)
         ASSERT_TRUE(pasta.isValid());
         const QString trace = pasta.filePath(QStringLiteral("debug.txt"));
         qputenv("ORVIK_IR_TRACE", QFile::encodeName(trace));
-        TMainOrvik l(config(kPC));
+        TMainOrvik l(config(kPC), relogio);
         l.setCentralAtual(central);
         QSignalSpy ir(&l, &TMainOrvik::learningCompleto);
         if (capturando)
-            l.CapturarIR();
+            pedirCaptura(l, kCentral);
         l.UDPServerUDPRead(sinal, kCentral);
         EXPECT_EQ(ir.count(), capturando ? 1 : 0);
         EXPECT_EQ(l.MemoLearning().isEmpty(), !capturando);
@@ -450,7 +439,8 @@ TEST(LinkEndereco, SoOEnvioNaoConsegueUsarOEndereco)
     rlimit apertado = antes;
     apertado.rlim_cur = rlim_t(livre + 1);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &apertado), 0);
-    auto link = std::make_unique<TMainOrvik>(config(kPC));
+    RealClock relogio;
+    auto link = std::make_unique<TMainOrvik>(config(kPC), relogio);
     ::setrlimit(RLIMIT_NOFILE, &antes);
 
     EXPECT_FALSE(link->udpAtivo());
@@ -459,6 +449,6 @@ TEST(LinkEndereco, SoOEnvioNaoConsegueUsarOEndereco)
     EXPECT_FALSE(log.contains(QStringLiteral("não foi possível escutar"))) << qPrintable(log); // the listener is bound
     EXPECT_TRUE(log.contains(QStringLiteral("UDP: não foi possível enviar pelo endereço 127.0.0.61: "))) << qPrintable(log);
 
-    TMainOrvik normal(config(kPC));
+    TMainOrvik normal(config(kPC), relogio);
     EXPECT_TRUE(normal.udpAtivo()) << qPrintable(normal.erroUdp());
 }

@@ -1,4 +1,4 @@
-#include "model/Clock.h"
+#include "common/TestClock.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -19,13 +19,13 @@ QCoreApplication* app()
     return a;
 }
 
-QCoro::Task<> sequence(QStringList& log)
+QCoro::Task<> sequence(TClock& relogio, QStringList& log)
 {
     log << QStringLiteral("a");
-    auto primeira = TClock::instance().pause(1000);
+    auto primeira = relogio.pause(1000);
     co_await primeira;
     log << QStringLiteral("b");
-    auto segunda = TClock::instance().pause(200);
+    auto segunda = relogio.pause(200);
     co_await segunda;
     log << QStringLiteral("c");
 }
@@ -34,11 +34,10 @@ TEST(TestClock, InstantRecordsPausesInOrder)
 {
     app();
     TestClock clock(TestClock::Mode::Instant);
-    ScopedClock scope(&clock);
     QStringList log;
     bool done = false;
     auto run = [&]() -> QCoro::Task<> {
-        auto passos = sequence(log);
+        auto passos = sequence(clock, log);
         co_await passos;
         done = true;
     };
@@ -80,6 +79,57 @@ TEST(TestClock, ManualSkipsCallbacksOfDestroyedContext)
     }
     clock.advance(10);
     EXPECT_EQ(calls, 0);
+}
+
+// A pause given a context is never resumed once the context is gone; one
+// without a context is.
+TEST(TestClock, PauseWithAContextEndsOnlyWhileItLives)
+{
+    app();
+    TestClock clock(TestClock::Mode::Manual);
+    auto esperar = [](TClock& relogio, QObject* ctx, bool& fim) -> QCoro::Task<> {
+        auto pausa = relogio.pause(100, ctx);
+        co_await pausa;
+        fim = true;
+    };
+    bool comVivo = false, comMorto = false, semContexto = false;
+    QObject vivo;
+    auto* morto = new QObject;
+    auto a = esperar(clock, &vivo, comVivo);
+    auto b = esperar(clock, morto, comMorto);
+    auto c = esperar(clock, nullptr, semContexto);
+    EXPECT_EQ(clock.pauses(), (QList<int>{100, 100, 100}));
+    delete morto;
+    clock.advance(99);
+    EXPECT_FALSE(comVivo || comMorto || semContexto);
+    clock.advance(1);
+    EXPECT_TRUE(comVivo);
+    EXPECT_FALSE(comMorto);
+    EXPECT_TRUE(semContexto);
+}
+
+// Animation frames run like any wait on a manual clock and are left out on
+// an instant one (they would fire on every turn, forever).
+TEST(TestClock, FramesRunOnlyWhenTimeIsDriven)
+{
+    app();
+    struct Caso {
+        TestClock::Mode mode;
+        QList<int> pausas;
+        int quadros;
+    };
+    for (const Caso& caso : {Caso{TestClock::Mode::Manual, {250}, 1}, Caso{TestClock::Mode::Instant, {}, 0}}) {
+        SCOPED_TRACE(int(caso.mode));
+        TestClock clock(caso.mode);
+        int quadros = 0;
+        clock.frame(250, nullptr, [&] { ++quadros; });
+        if (caso.mode == TestClock::Mode::Manual)
+            clock.advance(250);
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(clock.pauses(), caso.pausas);
+        EXPECT_EQ(quadros, caso.quadros);
+    }
 }
 
 TEST(RealClock, AfterFiresOnTheEventLoop)

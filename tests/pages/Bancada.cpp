@@ -289,7 +289,7 @@ T aguardar(QCoro::Task<T> tarefa, bool* pronto)
 
 std::unique_ptr<TSessao> Bancada::sessaoNova(bool carregarTudo)
 {
-    auto s = std::make_unique<TSessao>();
+    auto s = std::make_unique<TSessao>(TConfiguracao::fromEnvironment());
     s->rio().setServer(cloud.base());
     bool fim = false;
     if (!aguardar(s->send_login(cloud.usuario(), cloud.senha()), &fim))

@@ -6,7 +6,7 @@
 
 #include "common/CloudServerFixture.h"
 #include "common/Espera.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "model/EstruturaDeDados.h"
 
 

@@ -32,8 +32,9 @@ TEST(SemServico, RespostaDeCentralAntesDoLoginEIgnorada)
     RelogioRapido relogio;
     ScopedClock escopo(&relogio);
     auto w = janela();
-    w->link().AdicionaCentral(QStringLiteral("127.0.0.89"), QStringLiteral("00-1A-2B-3C-4D-89"),
-                              QStringLiteral("Central"), QStringLiteral("1.0"));
+    QByteArray resposta = QByteArray::fromHex("6F00001A2B3C4D89"); // a discovery answer, as the listener hands it on
+    resposta += QByteArray("Central").leftJustified(26, '\0') + QByteArray("1.0").leftJustified(8, '\0') + '\0';
+    w->link().UDPServerUDPRead(resposta, QStringLiteral("127.0.0.89"));
     QCoreApplication::processEvents(); // the answer is handled at once, and ignored
     EXPECT_FALSE(w->sel().current_bancodados);
     EXPECT_EQ(w->paginaCentrais().respostasPendentes(), 0);

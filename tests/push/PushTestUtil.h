@@ -38,8 +38,7 @@ inline QDateTime horaFixa()
 struct Bancada {
     TLinkPushSimulado link;
     TRelogioGravador relogio{[this](int ms) { link.gravar(QStringLiteral("pausa: %1").arg(ms)); }};
-    ScopedClock escopo{&relogio};
-    TEnvioConfiguracao envio{link};
+    TEnvioConfiguracao envio{link, relogio};
     int concluidos = 0;
     int esperas = 0; // aguardandoConexao signals
 

@@ -4,6 +4,7 @@
 #include "tests/common/TranscricaoSim.h"
 #include "Projetos.h"
 #include "PushTestUtil.h"
+#include "common/TestClock.h"
 #include "lan/Main_Form.h"
 #include "push/LinkPushOrvik.h"
 
@@ -33,7 +34,8 @@ TEST(LinkOrvik, PushDeSaidasNaCentralSimulada)
 
     TConfiguracao cfg = TConfiguracao::fromEnvironment();
     cfg.discoveryAddress = QStringLiteral("127.255.255.255");
-    TMainOrvik link(cfg);
+    RealClock relogioLink;
+    TMainOrvik link(cfg, relogioLink);
     ASSERT_TRUE(link.udpAtivo()) << qPrintable(link.erroUdp());
     // The listener is up already (as after an earlier connection): with
     // instant pauses the first request must not race its creation.
@@ -41,7 +43,7 @@ TEST(LinkOrvik, PushDeSaidasNaCentralSimulada)
     TLinkPushOrvik lp(link);
     TestClock relogio(TestClock::Mode::Instant);
     ScopedClock escopo(&relogio);
-    TEnvioConfiguracao envio(lp);
+    TEnvioConfiguracao envio(lp, relogio);
     QStringList textos;
     QObject::connect(&envio, &TEnvioConfiguracao::TextoGeral, [&](const QString& t) { textos << t; });
     bool concluiu = false;
@@ -97,7 +99,8 @@ TEST(LinkOrvik, QuedaComOutraConexaoDaCentralAbertaRetoma)
 
     TConfiguracao cfg = TConfiguracao::fromEnvironment();
     cfg.discoveryAddress = QStringLiteral("127.255.255.255");
-    TMainOrvik link(cfg);
+    RealClock relogioLink;
+    TMainOrvik link(cfg, relogioLink);
     ASSERT_TRUE(link.udpAtivo()) << qPrintable(link.erroUdp());
     ASSERT_TRUE(link.HabilitaServidorTCP());
     QTcpSocket extra;
@@ -108,7 +111,7 @@ TEST(LinkOrvik, QuedaComOutraConexaoDaCentralAbertaRetoma)
     RelogioRapido relogio;
     ScopedClock escopo(&relogio);
     TLinkPushOrvik lp(link);
-    TEnvioConfiguracao envio(lp);
+    TEnvioConfiguracao envio(lp, relogio);
     std::optional<TResultadoPush> resultado;
     QObject::connect(&envio, &TEnvioConfiguracao::terminou, [&](const TResultadoPush& r) { resultado = r; });
     // The test asks again whenever the push waits (bounded).
@@ -146,12 +149,13 @@ TEST(LinkOrvik, EnvioUdpQueFalhaEncerraOPush)
 {
     TConfiguracao cfg = TConfiguracao::fromEnvironment();
     cfg.discoveryAddress = QStringLiteral("127.255.255.255");
-    TMainOrvik link(cfg);
+    RealClock relogioLink;
+    TMainOrvik link(cfg, relogioLink);
     ASSERT_TRUE(link.udpAtivo()) << qPrintable(link.erroUdp());
     TLinkPushOrvik lp(link);
     TestClock relogio(TestClock::Mode::Instant);
     ScopedClock escopo(&relogio);
-    TEnvioConfiguracao envio(lp);
+    TEnvioConfiguracao envio(lp, relogio);
     std::optional<TResultadoPush> resultado;
     QObject::connect(&envio, &TEnvioConfiguracao::terminou, [&](const TResultadoPush& r) { resultado = r; });
     int soltos = 0;

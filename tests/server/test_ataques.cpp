@@ -3,7 +3,7 @@
 // slow connections, the authentication scheme's spelling, the web session,
 // and what an operator reads (access log, health, metrics).
 #include "HttpTeste.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "server/LimitesXml.h"
 #include "server/PaginasWeb.h"
 #include "server/ServicoCloud.h"
@@ -100,7 +100,7 @@ protected:
         banco->abrir();
         ana = banco->criarUsuario({{"nome", "ana"}}, "senha-ana");
         bia = banco->criarUsuario({{"nome", "bia"}}, "senha-bia");
-        servico = std::make_unique<TServicoCloud>(*banco);
+        servico = std::make_unique<TServicoCloud>(*banco, real);
     }
     void iniciar()
     {
@@ -131,6 +131,8 @@ protected:
     static int id(const Bruto* b) { return Soap::lerResposta(*Operacoes::porNome("get_usuario_id"), b->corpo()).toInt(); }
 
     QTemporaryDir dir;
+    RealClock real;
+    TestClock manual{TestClock::Mode::Manual};
     std::unique_ptr<TBancoServidor> banco;
     std::unique_ptr<TServicoCloud> servico;
     std::vector<std::unique_ptr<Bruto>> brutos;
@@ -276,8 +278,8 @@ TEST_F(Ataques, PasswordWorkNeverHoldsUpServing)
 
 TEST_F(Ataques, AnAttackerCannotLockOutAUser)
 {
-    TestClock relogio{TestClock::Mode::Manual};
-    ScopedClock escopo{&relogio};
+    TestClock& relogio = manual;
+    servico = std::make_unique<TServicoCloud>(*banco, relogio);
     iniciar();
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(id(trocar(login("ana", "errada"))), 0) << i;

@@ -3,7 +3,7 @@
 // other requests.
 #include "common/PostgresTeste.h"
 #include "HttpTeste.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "server/ServicoCloud.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ protected:
         banco->abrir();
         ana = banco->criarUsuario({{"nome", "ana"}}, "senha-ana");
         bia = banco->criarUsuario({{"nome", "bia"}}, "senha-bia");
-        servico = std::make_unique<TServicoCloud>(*banco);
+        servico = std::make_unique<TServicoCloud>(*banco, relogio);
         servico->setLimitador(TLimitadorLogin({3, 500, 4000, 60000}));
         ASSERT_GT(servico->escutar(QHostAddress::LocalHost, 0), 0);
         url = servico->enderecoBase();
@@ -34,7 +34,6 @@ protected:
     static int id(QNetworkReply* r) { return HttpTeste::valor("get_usuario_id", HttpTeste::ler(r)).toInt(); }
 
     TestClock relogio{TestClock::Mode::Manual};
-    ScopedClock escopo{&relogio};
     QTemporaryDir dir;
     QString caminho;
     std::unique_ptr<TBancoServidor> banco;
@@ -82,7 +81,7 @@ TEST_F(Local, FailedLoginsThroughAnotherInstanceSlowDownHere)
         GTEST_SKIP() << "instances share their failed logins through PostgreSQL";
     TBancoServidor outroBanco(caminho, QStringLiteral(ORVIK_TEST_DATA_DIR));
     outroBanco.abrir();
-    TServicoCloud outro(outroBanco);
+    TServicoCloud outro(outroBanco, relogio);
     outro.setLimitador(TLimitadorLogin({3, 500, 4000, 60000}));
     ASSERT_GT(outro.escutar(QHostAddress::LocalHost, 0), 0);
     QUrl urlOutro = outro.enderecoBase();

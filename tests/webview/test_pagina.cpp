@@ -6,7 +6,7 @@
 #include "common/Espera.h"
 #include "dialogs/TimerRelogio.h"
 #include "dialogs/aboutboxfrm.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "model/Configuracao.h"
 #include "webview/NavegadorConfiguracao.h"
 #include "widgets/Image.h"

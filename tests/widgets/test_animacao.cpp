@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "widgets/AniImg.h"
 
 namespace {
