@@ -7,7 +7,7 @@
 #include "lan/DespachoLink.h"
 #include "lan/LogLink.h"
 #include "lan/ServidorConexoes.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>

@@ -4,7 +4,7 @@
 #include "LanTestUtil.h"
 
 #include "lan/Main_Form.h"
-#include "model/Clock.h"
+#include "common/TestClock.h"
 #include "wizard/JanelaLog.h"
 
 #include <QDir>
