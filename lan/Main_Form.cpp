@@ -123,13 +123,6 @@ void TMainOrvik::encerrada(const QString& ip, quint64 conexao)
     }
 }
 
-int TMainOrvik::DirectTCPMessage(const QString& IP, const QString& TheMessage)
-{
-    if (IP.isEmpty() || !tcp_.ativo())
-        return 0;
-    return tcp_.escreverPara(IP, linhaTCP(TheMessage));
-}
-
 bool TMainOrvik::escreverLinha(quint64 conexao, const QString& TheMessage)
 {
     return tcp_.escrever(conexao, linhaTCP(TheMessage));

@@ -12,11 +12,11 @@
 //   TMainOrvik link(cfg, relogio);         // binds UDP 8760 at once
 //   link.setCentralAtual(central);         // replies are taken only from central->IP
 //   connect(&link, &TMainOrvik::centralConectada, ...);   // the current central's connection is open
+//   connect(&link, &TMainOrvik::conexaoPronta, ...);      // a connection and its number
 //   link.HabilitaServidorTCP();
 //   link.DirectUDPIPMessage("GET CONFIG DATA TCP", ip); // one text datagram
-//   link.DirectTCPMessage(ip, "DELETE OUTPUTCONFIG");   // one line to every open connection from ip
+//   link.escreverLinha(conexao, "DELETE OUTPUTCONFIG"); // one line to that connection
 //   link.DoSend(frame, frame.size(), 0, ip);            // one binary datagram (throws TErroEnvioUDP)
-//   link.conexoesAbertas(ip);
 #pragma once
 
 #include "lan/ConstantesOrvik.h"
@@ -90,13 +90,10 @@ public:
     // Leaves the listener running (a later connection of the central must still be served).
     void DesHabilitaServidorTCP() {}
     bool servidorTCPAtivo() const { return tcp_.ativo(); }
-    // A known central: it answered a discovery of this link, or it is the
-    // current central. A connection from any other address is closed after
-    // the first line it sends (a silent one stays open).
-    void conhecerCentral(const QString& IP) { tcp_.conhecer(IP); }
-    // One line (trimmed, CR LF) to every open connection whose peer is IP;
-    // answers how many connections it was written to (0: dropped silently).
-    int DirectTCPMessage(const QString& IP, const QString& TheMessage);
+    // Connections are accepted from every address; one from an address that
+    // is no known central (one that answered a discovery of this link, or the
+    // current central) is closed after the first line it sends (a silent one
+    // stays open).
     int conexoesAbertas(const QString& IP) const { return tcp_.abertas(IP); }
 
     // ---- One connection (the push writes to its own) ----

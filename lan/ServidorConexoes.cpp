@@ -175,19 +175,6 @@ void TServidorConexoes::fechou(QTcpSocket* s)
     emit encerrada(ip, id);
 }
 
-int TServidorConexoes::escreverPara(const QString& ip, const QByteArray& dados)
-{
-    int n = 0;
-    const auto lista = conexoes_;
-    for (const auto& c : lista) {
-        if (c.ip != ip || !c.socket || c.socket->state() != QAbstractSocket::ConnectedState)
-            continue;
-        if (c.socket->write(dados) == dados.size())
-            ++n;
-    }
-    return n;
-}
-
 const TServidorConexoes::Conexao* TServidorConexoes::conexao(quint64 id) const
 {
     for (const auto& c : conexoes_)

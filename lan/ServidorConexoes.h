@@ -37,8 +37,6 @@ public:
     void conhecer(const QString& ip);
     bool conhecida(const QString& ip) const;
 
-    // Writes the bytes to every open connection whose peer is ip; answers how many took them whole.
-    int escreverPara(const QString& ip, const QByteArray& dados);
     // Writes the bytes to that connection; false when it is not open.
     bool escrever(quint64 conexao, const QByteArray& dados);
     // Closes it once its pending data has left.

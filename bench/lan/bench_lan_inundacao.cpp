@@ -30,8 +30,11 @@ void medir(benchmark::State& state, bool conhecida)
         state.SkipWithError("porta 8762 ocupada");
         return;
     }
-    if (conhecida)
-        link.conhecerCentral(de);
+    if (conhecida) { // its discovery answer makes the address a known central
+        QByteArray resposta = QByteArray::fromHex("6F00001A2B3C4D5E");
+        resposta += QByteArray(26 + 8 + 1, '\0');
+        link.UDPServerUDPRead(resposta, de);
+    }
     double pior = 0, soma = 0;
     qint64 enviados = 0;
     int n = 0;

@@ -8,7 +8,6 @@
 #include "lan/LogLink.h"
 #include "lan/ServidorConexoes.h"
 #include "common/TestClock.h"
-#include "model/Clock.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>

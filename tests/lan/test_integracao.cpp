@@ -5,7 +5,8 @@
 
 #include "ir/GeradorSinalIR.h"
 #include "lan/Main_Form.h"
-#include "common/TestClock.h"
+#include "model/Clock.h"
+#include "sim/CentralSimulada.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -35,10 +36,18 @@ QStringList argsB(const QStringList& extra = {})
            + extra;
 }
 
-// The connection request ("GET CONFIG DATA TCP" by UDP text) and the end of
-// the configuration mode ("EXITCONFIG" by TCP), as the push sends them.
+// The connection request ("GET CONFIG DATA TCP" by UDP text), as the push sends it.
 void pedirConexao(TMainOrvik& link, const QString& ip) { link.DirectUDPIPMessage(ComandoOrvik::GetConfigDataTcp, ip); }
-void encerrarConfiguracao(TMainOrvik& link, const QString& ip) { link.DirectTCPMessage(ip, ComandoOrvik::ExitConfig); }
+
+// The number of the latest connection from ip that became ready (0: none), as
+// the push takes its connection; pronta spies on conexaoPronta.
+quint64 ultimaConexao(const QSignalSpy& pronta, const QString& ip)
+{
+    for (qsizetype i = pronta.size() - 1; i >= 0; --i)
+        if (pronta.at(i).at(0).toString() == ip)
+            return pronta.at(i).at(1).value<quint64>();
+    return 0;
+}
 
 struct Integracao : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(QFile::exists(simPath())) << simPath().toStdString(); }
@@ -133,6 +142,7 @@ TEST_F(Integracao, ConnectionRequestConnectsAndDisconnectClears)
     link.setCentralAtual(central);
     QSignalSpy conectou(&link, &TMainOrvik::centralConectada);
     QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
+    QSignalSpy pronta(&link, &TMainOrvik::conexaoPronta);
 
     // The opening sequence: request (no listener yet), listener, request again.
     pedirConexao(link, kA);
@@ -143,9 +153,10 @@ TEST_F(Integracao, ConnectionRequestConnectsAndDisconnectClears)
     EXPECT_TRUE(central->conectado);
     EXPECT_TRUE(link.MemoLog().contains("Novo Contexto: " + kA));
 
-    EXPECT_EQ(link.DirectTCPMessage(kA, "  DELETE ALL CENAS \t"), 1);
-    EXPECT_EQ(link.DirectTCPMessage(kB, "DELETE ALL CENAS"), 0);
-    encerrarConfiguracao(link, kA); // the central closes
+    const quint64 conexao = ultimaConexao(pronta, kA);
+    EXPECT_TRUE(link.escreverLinha(conexao, "  DELETE ALL CENAS \t"));
+    EXPECT_EQ(link.conexoesAbertas(kB), 0);
+    EXPECT_TRUE(link.escreverLinha(conexao, ComandoOrvik::ExitConfig)); // the central closes
     ASSERT_TRUE(esperar([&] { return desconectou.count() == 1; }));
     EXPECT_FALSE(central->conectado);
     EXPECT_FALSE(central->conectado);
@@ -155,19 +166,33 @@ TEST_F(Integracao, ConnectionRequestConnectsAndDisconnectClears)
     EXPECT_TRUE(b->linhasTCP().isEmpty());
 }
 
-TEST_F(Integracao, LineReachesBothConnectionsOfAnAddress)
+// Two connections from one address are two connections, each with its own
+// number: a line written to one goes to that one only.
+TEST_F(Integracao, TwoConnectionsOfAnAddressEachWithItsNumber)
 {
     inicia({"--multi-connect"});
     TMainOrvik link(config(kPC), relogio);
+    QSignalSpy pronta(&link, &TMainOrvik::conexaoPronta);
     link.setCentralAtual(centralEm(kA, kMacA));
     ASSERT_TRUE(link.HabilitaServidorTCP());
     pedirConexao(link, kA);
     ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(kA) == 1; }));
     pedirConexao(link, kA);
     ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(kA) == 2; }));
-    EXPECT_EQ(link.DirectTCPMessage(kA, QString::fromUtf8("CENA%1 NOME%Sala ação")), 2);
+    ASSERT_EQ(pronta.count(), 2);
+    const quint64 primeira = pronta.at(0).at(1).value<quint64>();
+    const quint64 segunda = pronta.at(1).at(1).value<quint64>();
+    EXPECT_NE(primeira, segunda);
+    EXPECT_TRUE(link.escreverLinha(primeira, QString::fromUtf8("CENA%1 NOME%Sala ação")));
+    ASSERT_TRUE(esperar([&] { return a->linhasTCP().size() == 1; }));
+    EXPECT_TRUE(link.escreverLinha(segunda, QStringLiteral("CENA%2")));
     ASSERT_TRUE(esperar([&] { return a->linhasTCP().size() == 2; }));
-    EXPECT_EQ(a->linhasTCP(), (QStringList{"CENA%1 NOME%Sala a??o", "CENA%1 NOME%Sala a??o"}));
+    EXPECT_EQ(a->linhasTCP(), (QStringList{"CENA%1 NOME%Sala a??o", "CENA%2"}));
+    // Closing one leaves the other open.
+    link.fecharConexao(primeira);
+    ASSERT_TRUE(esperar([&] { return !link.conexaoAberta(primeira); }));
+    EXPECT_TRUE(link.conexaoAberta(segunda));
+    EXPECT_EQ(link.conexoesAbertas(kA), 1);
 }
 
 TEST_F(Integracao, ForeignConnectionIsLoggedAndStartsNothing)
@@ -188,11 +213,12 @@ TEST_F(Integracao, ForeignConnectionIsLoggedAndStartsNothing)
     EXPECT_FALSE(central->conectado);
     EXPECT_TRUE(link.MemoLog().contains("Novo Contexto: " + kB));
     // It stays open and a later command to its address reaches it.
-    EXPECT_EQ(link.DirectTCPMessage(kB, "SAVECONFIG2FLASH"), 1);
-    ASSERT_TRUE(esperar([&] { return b->linhasTCP() == QStringList{"SAVECONFIG2FLASH"}; }));
     ASSERT_EQ(pronta.count(), 1);
     EXPECT_EQ(pronta.at(0).at(0).toString(), kB);
-    link.fecharConexao(pronta.at(0).at(1).value<quint64>());
+    const quint64 conexao = pronta.at(0).at(1).value<quint64>();
+    EXPECT_TRUE(link.escreverLinha(conexao, "SAVECONFIG2FLASH"));
+    ASSERT_TRUE(esperar([&] { return b->linhasTCP() == QStringList{"SAVECONFIG2FLASH"}; }));
+    link.fecharConexao(conexao);
     // Once the link has handled the close, a disconnection would have been signalled.
     ASSERT_TRUE(esperar([&] { return link.MemoLog().contains("Contexto encerrado: " + kB); }));
     EXPECT_EQ(desconectou.count(), 0);
@@ -205,18 +231,22 @@ TEST_F(Integracao, DropAfterNthLineEndsTheConnection)
     auto central = centralEm(kA, kMacA);
     link.setCentralAtual(central);
     QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
+    QSignalSpy pronta(&link, &TMainOrvik::conexaoPronta);
     ASSERT_TRUE(link.HabilitaServidorTCP());
     pedirConexao(link, kA);
     ASSERT_TRUE(esperar([&] { return central->conectado; }));
-    link.DirectTCPMessage(kA, "L1");
-    link.DirectTCPMessage(kA, "L2");
+    const quint64 primeira = ultimaConexao(pronta, kA);
+    link.escreverLinha(primeira, "L1");
+    link.escreverLinha(primeira, "L2");
     ASSERT_TRUE(esperar([&] { return desconectou.count() == 1; }));
     EXPECT_FALSE(central->conectado);
-    EXPECT_EQ(link.DirectTCPMessage(kA, "L3"), 0);
+    EXPECT_FALSE(link.escreverLinha(primeira, "L3"));
     // The next request connects again (the drop happens once).
     pedirConexao(link, kA);
     ASSERT_TRUE(esperar([&] { return central->conectado; }));
-    EXPECT_EQ(link.DirectTCPMessage(kA, "L4"), 1);
+    const quint64 segunda = ultimaConexao(pronta, kA);
+    EXPECT_NE(segunda, primeira);
+    EXPECT_TRUE(link.escreverLinha(segunda, "L4"));
     ASSERT_TRUE(esperar([&] { return a->linhasTCP().size() == 3; }));
     EXPECT_EQ(a->linhasTCP(), (QStringList{"L1", "L2", "L4"}));
 }
@@ -227,6 +257,7 @@ TEST_F(Integracao, RequestWhileConnectedIgnoredOrQueued)
     TMainOrvik link(config(kPC), relogio);
     QSignalSpy conectou(&link, &TMainOrvik::centralConectada);
     QSignalSpy desconectou(&link, &TMainOrvik::centralDesconectada);
+    QSignalSpy pronta(&link, &TMainOrvik::conexaoPronta);
     ASSERT_TRUE(link.HabilitaServidorTCP());
     for (const QString& ip : {kA, kB}) {
         const auto antes = desconectou.count();
@@ -239,7 +270,7 @@ TEST_F(Integracao, RequestWhileConnectedIgnoredOrQueued)
         pedirConexao(link, ip); // while connected: the central notes it and opens nothing
         ASSERT_TRUE(esperar([&] { return eventos(*sim, evento) == 1; }));
         EXPECT_EQ(link.conexoesAbertas(ip), 1);
-        encerrarConfiguracao(link, ip);
+        link.escreverLinha(ultimaConexao(pronta, ip), ComandoOrvik::ExitConfig);
         ASSERT_TRUE(esperar([&] { return desconectou.count() > antes; }));
         if (ip == kA) // A (queueing) comes back after its EXITCONFIG
             ASSERT_TRUE(esperar([&] { return conectou.count() == 2; }));
@@ -321,12 +352,12 @@ TEST_F(Integracao, InundacaoDeLinhasVazias)
         qint64 bytes;
     } casos[] = {
         {"unknown address", QStringLiteral("127.0.0.54"), false, 8 * 1024 * 1024},
-        {"known central", QStringLiteral("127.0.0.55"), true, 8 * 1024 * 1024},
+        {"central that answered a discovery", QStringLiteral("127.0.0.55"), true, 8 * 1024 * 1024},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        if (caso.conhecida)
-            link.conhecerCentral(caso.de);
+        if (caso.conhecida) // its discovery answer, as the listener hands it on
+            link.UDPServerUDPRead(respostaDescoberta(QByteArray::fromHex("001A2B3C4D55"), "Central", "1.0"), caso.de);
         const qsizetype antes = link.MemoLog().size();
         QTcpSocket s;
         ASSERT_TRUE(s.bind(QHostAddress(caso.de), 0));

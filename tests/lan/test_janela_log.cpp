@@ -5,7 +5,6 @@
 
 #include "lan/Main_Form.h"
 #include "common/TestClock.h"
-#include "model/Clock.h"
 #include "wizard/JanelaLog.h"
 
 #include <QDir>

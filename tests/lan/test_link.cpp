@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -343,13 +344,24 @@ TEST_F(Link, DatagramsOver400BytesDropped)
 
 TEST_F(Link, CommandsToNobodyRaiseNothing)
 {
-    EXPECT_EQ(link.DirectTCPMessage(kCentral, "EXITCONFIG"), 0); // no listener yet
+    EXPECT_FALSE(link.escreverLinha(1, "EXITCONFIG")); // no listener yet
     ASSERT_TRUE(link.HabilitaServidorTCP());
-    EXPECT_EQ(link.DirectTCPMessage(kCentral, "EXITCONFIG"), 0);
-    EXPECT_EQ(link.DirectTCPMessage(QString(), "EXITCONFIG"), 0);
+    EXPECT_FALSE(link.escreverLinha(1, "EXITCONFIG"));
+    EXPECT_FALSE(link.escreverLinha(0, "EXITCONFIG"));
+    link.fecharConexao(1);
     EXPECT_FALSE(central->conectado);
+    // Disabling leaves the listener running: the central can still connect.
     link.DesHabilitaServidorTCP();
     EXPECT_TRUE(link.servidorTCPAtivo());
+    QSignalSpy conectou(&link, &TMainOrvik::centralConectada);
+    QTcpSocket s;
+    ASSERT_TRUE(s.bind(QHostAddress(kCentral), 0));
+    s.connectToHost(QHostAddress(kPC), ORVIK_PORTA_TCP);
+    ASSERT_TRUE(esperar([&] { return conectou.count() == 1; }));
+    EXPECT_TRUE(central->conectado);
+    EXPECT_TRUE(link.escreverLinha(1, "  EXITCONFIG "));
+    ASSERT_TRUE(esperar([&] { return s.bytesAvailable() >= 12; }));
+    EXPECT_EQ(s.readAll(), QByteArray("EXITCONFIG\r\n"));
 }
 
 namespace {
