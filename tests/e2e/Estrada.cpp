@@ -43,9 +43,10 @@ QString macCentralNova() { return mac(2); }
 
 void TRelogioEstrada::after(int ms, QObject* ctx, std::function<void()> fn)
 {
-    // The forms' timers and the animations keep real time: they are clocks
-    // on the screen and time limits, not pauses of the work.
-    const bool relogioDeTela = ctx && (ctx->inherits("TTimerRelogio") || ctx->inherits("TAnimateImage"));
+    // The forms' and the window's timers and the animations keep real time:
+    // they are clocks on the screen and time limits, not pauses of the work.
+    const bool relogioDeTela = ctx && (ctx->inherits("TTimerRelogio") || ctx->inherits("TTemporizador") ||
+                                       ctx->inherits("TAnimateImage"));
     const bool tempoReal = relogioDeTela || ms >= limiteMs;
     if (!tempoReal)
         pausas_.append(ms);
