@@ -50,12 +50,6 @@ TConfiguracao TConfiguracao::load(QStringList& args)
     return c;
 }
 
-TConfiguracao& TConfiguracao::current()
-{
-    static TConfiguracao c = fromEnvironment();
-    return c;
-}
-
 QString orvikDataDir(const QString& sub)
 {
     const QString override = qEnvironmentVariable("ORVIK_DATA_DIR");

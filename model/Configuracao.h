@@ -20,10 +20,6 @@ struct TConfiguracao {
     // "--opt=value" are accepted.
     static TConfiguracao load(QStringList& args);
     static TConfiguracao fromEnvironment();
-
-    // Process-wide settings, left for the callers that are not given theirs
-    // yet; new code takes a const TConfiguracao& from its owner instead.
-    static TConfiguracao& current();
 };
 
 // Data folders ("images", "icons", "irdb", ...): beside the executable, else the

@@ -1,4 +1,4 @@
-// The main window of a GUI test (and the shared dialogs) on a context of its own: the settings in use,
+// The main window of a GUI test (and the shared dialogs) on a context of its own: the test's settings,
 // a session, a link, and a clock that forwards to the clock the test has
 // installed (so a test may swap clocks while the window lives). The context
 // is a child of the window and goes with it.
@@ -25,6 +25,14 @@ public:
     }
 };
 
+// The settings of the windows a test makes (from the environment at first):
+// a test points them at its own service before it makes the window.
+inline TConfiguracao& configuracao()
+{
+    static TConfiguracao c = TConfiguracao::fromEnvironment();
+    return c;
+}
+
 inline TClock& relogioInstalado()
 {
     static RelogioInstalado relogio;
@@ -40,7 +48,7 @@ inline void criarDialogos()
 inline TMainEstrutura* novaJanelaPrincipal()
 {
     criarDialogos();
-    auto* ambiente = new TAmbiente(TConfiguracao::current(), relogioInstalado());
+    auto* ambiente = new TAmbiente(configuracao(), relogioInstalado());
     auto* w = new TMainEstrutura(ambiente->contexto());
     ambiente->setParent(w); // deleted after the window's pages and widgets
     return w;

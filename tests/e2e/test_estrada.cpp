@@ -164,7 +164,7 @@ protected:
         ASSERT_TRUE(pronto) << erro.toStdString();
         relogio = std::make_unique<TRelogioEstrada>();
         TClock::setInstance(relogio.get());
-        auto& cfg = TConfiguracao::current();
+        auto& cfg = testes::configuracao();
         cfg.server = nuvem->base();
         cfg.discoveryAddress = QStringLiteral("127.255.255.255");
         cfg.bindAddress = enderecoPC();
@@ -177,7 +177,7 @@ protected:
     {
         w.reset();
         TClock::setInstance(nullptr);
-        TConfiguracao::current().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
+        testes::configuracao().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
     }
 
     // One value from the service's database.

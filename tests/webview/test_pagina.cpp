@@ -133,7 +133,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ok) << erro.toStdString();
-        TConfiguracao::current().server = fx->base();
+        testes::configuracao().server = fx->base();
         w = std::unique_ptr<TMainEstrutura>(testes::novaJanelaPrincipal());
         w->resize(TMainEstrutura::LarguraProjeto, TMainEstrutura::AlturaProjeto);
         w->show();
@@ -156,7 +156,7 @@ protected:
     {
         frmAbout()->CloseForm();
         w.reset();
-        TConfiguracao::current().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
+        testes::configuracao().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
     }
     TPaginaConfiguracoes& pagina() { return w->pagina<TPaginaConfiguracoes>(); }
     bool crmVisivel() { return pagina().crm() && pagina().crm()->isVisible(); }

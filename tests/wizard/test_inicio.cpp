@@ -26,7 +26,7 @@ namespace {
 TEST(Inicio, JanelasCriadasNaOrdemComAPrincipalPrimeiro)
 {
     QStringList ordem;
-    TAmbiente ambiente(TConfiguracao::current(), testes::relogioInstalado());
+    TAmbiente ambiente(testes::configuracao(), testes::relogioInstalado());
     std::unique_ptr<TMainEstrutura> w(Inicio::criarJanelas(ambiente.contexto(), &ordem));
     ASSERT_GE(ordem.size(), 6);
     EXPECT_EQ(ordem[0], QStringLiteral("MainEstrutura"));

@@ -103,10 +103,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ok) << erro.toStdString();
-        TConfiguracao::current().server = fx->base();
+        testes::configuracao().server = fx->base();
         w.reset(ajuda::novaJanela());
     }
-    void TearDown() override { TConfiguracao::current().server = QUrl(QStringLiteral("http://127.0.0.1:9")); }
+    void TearDown() override { testes::configuracao().server = QUrl(QStringLiteral("http://127.0.0.1:9")); }
     bool entrar(const QString& nome, const QString& senha)
     {
         w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->setText(nome);
@@ -237,7 +237,7 @@ TEST(LoginLento, JanelaRepintaENaoAceitaSegundaAcaoDuranteAChamada)
     o.latenciaMs = 300;
     o.projetoJson = qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/server/demo/projeto_demo.json");
     ASSERT_TRUE(lento.iniciar(o)) << lento.erro().toStdString();
-    TConfiguracao::current().server = lento.base();
+    testes::configuracao().server = lento.base();
     std::unique_ptr<TMainEstrutura> w(ajuda::novaJanela());
     w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->setText(QStringLiteral("demo"));
     w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->setText(lento.senha());
@@ -258,7 +258,7 @@ TEST(LoginLento, JanelaRepintaENaoAceitaSegundaAcaoDuranteAChamada)
     ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado(); }, 30000));
     EXPECT_EQ(w->navegacao().paginaAtual(), PaginaCentrais);
     EXPECT_EQ(w->navegacao().paineis(PaginaCentrais).size(), 1) << "one login, one set of tiles";
-    TConfiguracao::current().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
+    testes::configuracao().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
 }
 
 #endif
