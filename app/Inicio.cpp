@@ -1,5 +1,6 @@
 #include "app/Inicio.h"
 
+#include "app/Ambiente.h"
 #include "app/Splash.h"
 
 #include "dialogs/aboutboxfrm.h"
@@ -10,6 +11,7 @@
 #include "ir/ui/waitirlearning.h"
 #include "lan/Main_Form.h"
 #include "webview/MotorNavegador.h"
+#include "model/Clock.h"
 #include "model/Configuracao.h"
 #include "widgets/PanelIR.h"
 #include "widgets/formImageSelect.h"
@@ -21,29 +23,35 @@
 
 namespace Inicio {
 
-void carregarConfiguracao(QStringList& args)
+TConfiguracao carregarConfiguracao(QStringList& args)
 {
-    TConfiguracao::current() = TConfiguracao::load(args);
+    return TConfiguracao::load(args);
 }
 
-TMainEstrutura* criarJanelas(QStringList* ordem)
+void criarDialogos(TClock& relogio, QStringList* ordem)
 {
     auto anotar = [ordem](QObject* o) {
         if (ordem && o)
-            ordem->append(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
-                                                    : o->objectName());
+            ordem->append(o->objectName());
     };
-    auto* w = new TMainEstrutura;
+    anotar(frmAbout() ? frmAbout() : new TfrmAbout(relogio));
+    anotar(confirmbox() ? confirmbox() : new Tconfirmbox(relogio));
+    anotar(ConfirmBoxImage() ? ConfirmBoxImage() : new TConfirmBoxImage(relogio));
+    anotar(confirmirlearng() ? confirmirlearng() : new Tconfirmirlearng(relogio));
+    anotar(waitdevices() ? waitdevices() : new Twaitdevices(relogio));
+    anotar(waitirlearning() ? waitirlearning() : new Twaitirlearning(relogio));
+    anotar(ConfirmIRDiscretoFrm() ? ConfirmIRDiscretoFrm() : new TConfirmIRDiscretoFrm());
+}
+
+TMainEstrutura* criarJanelas(TContexto& contexto, QStringList* ordem)
+{
+    auto* w = new TMainEstrutura(contexto);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    anotar(w);
-    anotar(&w->link());
-    anotar(frmAbout());
-    anotar(confirmbox());
-    anotar(ConfirmBoxImage());
-    anotar(confirmirlearng());
-    anotar(waitdevices());
-    anotar(waitirlearning());
-    anotar(ConfirmIRDiscretoFrm());
+    if (ordem) {
+        ordem->append(w->objectName());
+        ordem->append(contexto.link.objectName());
+    }
+    criarDialogos(contexto.relogio, ordem);
     return w;
 }
 
@@ -57,7 +65,9 @@ int executar(int argc, char** argv)
     if (QFile::exists(icone))
         QApplication::setWindowIcon(QIcon(icone));
     QStringList args = QApplication::arguments();
-    carregarConfiguracao(args);
+    const TConfiguracao configuracao = carregarConfiguracao(args);
+    RealClock relogio;
+    TAmbiente ambiente(configuracao, relogio);
 
     auto* splash = new TSplashScreen;
     splash->show();
@@ -65,7 +75,7 @@ int executar(int argc, char** argv)
     QApplication::processEvents();
 
     // The IR analysis is linked into the program: no library file to write.
-    TMainEstrutura* w = criarJanelas();
+    TMainEstrutura* w = criarJanelas(ambiente.contexto());
     splash->hide();
     delete splash;
     w->showMaximized();

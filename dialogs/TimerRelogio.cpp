@@ -4,7 +4,10 @@
 
 #include <QPointer>
 
-TTimerRelogio::TTimerRelogio(QObject* parent, int interval) : QObject(parent), FInterval(interval) {}
+TTimerRelogio::TTimerRelogio(TClock& relogio, QObject* parent, int interval)
+    : QObject(parent), FRelogio(relogio), FInterval(interval)
+{
+}
 
 void TTimerRelogio::setInterval(int ms)
 {
@@ -32,7 +35,7 @@ void TTimerRelogio::arm()
     // An interval of 0 stops a form timer; keep that.
     if (FInterval <= 0)
         return;
-    TClock::instance().after(FInterval, this, [this, g]() {
+    FRelogio.after(FInterval, this, [this, g]() {
         if (g != FGeracao || !FEnabled)
             return;
         QPointer<TTimerRelogio> vivo(this);

@@ -8,10 +8,12 @@
 
 #include <functional>
 
+class TClock;
+
 class TTimerRelogio : public QObject {
     Q_OBJECT
 public:
-    explicit TTimerRelogio(QObject* parent = nullptr, int interval = 1000);
+    TTimerRelogio(TClock& relogio, QObject* parent = nullptr, int interval = 1000);
 
     int Interval() const { return FInterval; }
     void setInterval(int ms);
@@ -26,6 +28,7 @@ signals:
 private:
     void arm();
 
+    TClock& FRelogio;
     int FInterval;
     bool FEnabled = false;
     quint64 FGeracao = 0; // a callback of an older arming is ignored

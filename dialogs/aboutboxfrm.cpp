@@ -12,12 +12,10 @@ TfrmAbout* g_frmAbout = nullptr;
 
 TfrmAbout* frmAbout()
 {
-    if (!g_frmAbout)
-        new TfrmAbout();
     return g_frmAbout;
 }
 
-TfrmAbout::TfrmAbout(QWidget* parent) : TCaixaBase(parent, 309, 318, 3)
+TfrmAbout::TfrmAbout(TClock& relogio, QWidget* parent) : TCaixaBase(parent, 309, 318, 3)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Orvik"));
@@ -48,7 +46,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TCaixaBase(parent, 309, 318, 3)
     Text1->setGeometry(10, 222, pw - 20, ph - 222 - 20);
     Text1->setText(QStringLiteral("Comunicando com o servidor."));
 
-    TimerFrmAbout = new TTimerRelogio(this, 1000);
+    TimerFrmAbout = new TTimerRelogio(relogio, this, 1000);
     TimerFrmAbout->setObjectName(QStringLiteral("TimerFrmAbout"));
     TimerFrmAbout->OnTimer = [this] { TimerFrmAboutTimer(); };
 }

@@ -9,12 +9,13 @@
 class QLabel;
 class TAnimateImage;
 class TImageList;
+class TClock;
 class TTimerRelogio;
 
 class TfrmAbout : public TCaixaBase {
     Q_OBJECT
 public:
-    explicit TfrmAbout(QWidget* parent = nullptr);
+    explicit TfrmAbout(TClock& relogio, QWidget* parent = nullptr);
     ~TfrmAbout() override;
 
     QLabel* titulo = nullptr;
@@ -49,5 +50,5 @@ private:
     void setTexto(const QString& Texto);
 };
 
-// The box created at start-up (created here on first use when nobody did).
+// The box created at start-up (null before).
 TfrmAbout* frmAbout();

@@ -13,19 +13,15 @@ TConfirmBoxImage* g_confirmBoxImage = nullptr;
 
 Tconfirmbox* confirmbox()
 {
-    if (!g_confirmbox)
-        new Tconfirmbox();
     return g_confirmbox;
 }
 
 TConfirmBoxImage* ConfirmBoxImage()
 {
-    if (!g_confirmBoxImage)
-        new TConfirmBoxImage();
     return g_confirmBoxImage;
 }
 
-Tconfirmbox::Tconfirmbox(QWidget* parent) : Tconfirmbox(parent, 316, 291)
+Tconfirmbox::Tconfirmbox(TClock& relogio, QWidget* parent) : Tconfirmbox(relogio, parent, 316, 291)
 {
     setObjectName(QStringLiteral("confirmbox"));
     if (!g_confirmbox)
@@ -33,7 +29,8 @@ Tconfirmbox::Tconfirmbox(QWidget* parent) : Tconfirmbox(parent, 316, 291)
     montar(40, 90);
 }
 
-Tconfirmbox::Tconfirmbox(QWidget* parent, int width, int height) : TCaixaBase(parent, width, height, 2)
+Tconfirmbox::Tconfirmbox(TClock& relogio, QWidget* parent, int width, int height)
+    : TCaixaBase(parent, width, height, 2), FRelogio(relogio)
 {
     setWindowTitle(QStringLiteral("Orvik"));
 }
@@ -70,7 +67,7 @@ void Tconfirmbox::montar(int msgTop, int msgHeight)
     connect(ButtonNao, &TImage::OnClick, this, &Tconfirmbox::ButtonNaoClick);
     setTabOrder(ButtonSim, ButtonNao);
 
-    TimerConfirmBox = new TTimerRelogio(this, 1000);
+    TimerConfirmBox = new TTimerRelogio(FRelogio, this, 1000);
     TimerConfirmBox->setObjectName(QStringLiteral("TimerConfirmBox"));
     TimerConfirmBox->OnTimer = [this] { TimerConfirmBoxTimer(); };
 }
@@ -115,7 +112,7 @@ void Tconfirmbox::TimerConfirmBoxTimer() { CloseForm(); }
 
 void Tconfirmbox::cancelar() { CloseForm(); }
 
-TConfirmBoxImage::TConfirmBoxImage(QWidget* parent) : Tconfirmbox(parent, 308, 322)
+TConfirmBoxImage::TConfirmBoxImage(TClock& relogio, QWidget* parent) : Tconfirmbox(relogio, parent, 308, 322)
 {
     setObjectName(QStringLiteral("ConfirmBoxImage"));
     if (!g_confirmBoxImage)

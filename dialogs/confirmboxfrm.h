@@ -8,12 +8,13 @@
 
 class QLabel;
 class TImage;
+class TClock;
 class TTimerRelogio;
 
 class Tconfirmbox : public TCaixaBase {
     Q_OBJECT
 public:
-    explicit Tconfirmbox(QWidget* parent = nullptr);
+    explicit Tconfirmbox(TClock& relogio, QWidget* parent = nullptr);
     ~Tconfirmbox() override;
 
     QLabel* TextTitulo = nullptr;
@@ -33,7 +34,8 @@ public:
     void TimerConfirmBoxTimer();
 
 protected:
-    Tconfirmbox(QWidget* parent, int width, int height);
+    TClock& FRelogio;
+    Tconfirmbox(TClock& relogio, QWidget* parent, int width, int height);
     void cancelar() override;
     // Title, text (at msgTop, msgHeight high), the two buttons, the timer.
     void montar(int msgTop, int msgHeight);
@@ -42,7 +44,7 @@ protected:
 class TConfirmBoxImage : public Tconfirmbox {
     Q_OBJECT
 public:
-    explicit TConfirmBoxImage(QWidget* parent = nullptr);
+    explicit TConfirmBoxImage(TClock& relogio, QWidget* parent = nullptr);
     ~TConfirmBoxImage() override;
 
     TImage* ImageConfirm = nullptr;

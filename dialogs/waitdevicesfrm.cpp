@@ -14,15 +14,13 @@ int Twaitdevices::FContagem = 0;
 
 Twaitdevices* waitdevices()
 {
-    if (!g_waitdevices)
-        new Twaitdevices();
     return g_waitdevices;
 }
 
 QString Twaitdevices::textoTempo(int segundos) { return QStringLiteral("Tempo restante: %1 s").arg(segundos); }
 
 // The countdown and "Cancelar" take a 48-pixel row under the text.
-Twaitdevices::Twaitdevices(QWidget* parent) : TCaixaBase(parent, 451, 357 + 48, 2)
+Twaitdevices::Twaitdevices(TClock& relogio, QWidget* parent) : TCaixaBase(parent, 451, 357 + 48, 2)
 {
     setObjectName(QStringLiteral("waitdevices"));
     setWindowTitle(QStringLiteral("Orvik"));
@@ -77,13 +75,13 @@ Twaitdevices::Twaitdevices(QWidget* parent) : TCaixaBase(parent, 451, 357 + 48, 
     ButtonCancelar->setGeometry(pw - 20 - 150, ph - 48, 150, 40);
     connect(ButtonCancelar, &TImage::OnClick, this, &Twaitdevices::ButtonCancelarClick);
 
-    TimerWaitDevices = new TTimerRelogio(this, 12000);
+    TimerWaitDevices = new TTimerRelogio(relogio, this, 12000);
     TimerWaitDevices->setObjectName(QStringLiteral("TimerWaitDevices"));
     TimerWaitDevices->OnTimer = [this] { TimerWaitDevicesTimer(); };
-    TimerAnimacao = new TTimerRelogio(this, 2000);
+    TimerAnimacao = new TTimerRelogio(relogio, this, 2000);
     TimerAnimacao->setObjectName(QStringLiteral("TimerAnimacao"));
     TimerAnimacao->OnTimer = [this] { TimerAnimacaoTimer(); };
-    TimerContagem = new TTimerRelogio(this, 1000);
+    TimerContagem = new TTimerRelogio(relogio, this, 1000);
     TimerContagem->setObjectName(QStringLiteral("TimerContagem"));
     TimerContagem->OnTimer = [this] { TimerContagemTimer(); };
 }

@@ -8,12 +8,13 @@
 
 class QLabel;
 class TImage;
+class TClock;
 class TTimerRelogio;
 
 class Twaitdevices : public TCaixaBase {
     Q_OBJECT
 public:
-    explicit Twaitdevices(QWidget* parent = nullptr);
+    explicit Twaitdevices(TClock& relogio, QWidget* parent = nullptr);
     ~Twaitdevices() override;
 
     QLabel* titulo = nullptr;

@@ -531,6 +531,14 @@ void TBancoServidor::migrar(int de)
         exec(QStringLiteral("CREATE INDEX falhas_login_instante ON falhas_login(instante)"));
         break;
     }
+    case 2:
+        // SQLite: the change counters that key the cached answers. PostgreSQL
+        // keeps none (its answers are not cached): every save of the instances
+        // would queue on the counter's row.
+        if (tipo_ == Tipo::SQLite)
+            for (const QString& s : Tabelas::ddlGeracoes())
+                exec(s);
+        break;
     default:
         throw TErroServidor(QStringLiteral("Não há migração do esquema %1").arg(de));
     }
@@ -916,6 +924,45 @@ QVariant TBancoServidor::executar(const TSoapRequest& req, const TContextoChamad
     return (*it)(a, ctx);
 }
 
+qint64 TBancoServidor::geracaoDaLeitura(const TOperacao& op)
+{
+    if (tipo_ != Tipo::SQLite || versao_ < 3)
+        return -1;
+    const TTabelaServ* t = leituras_.value(op.nome);
+    if (!t)
+        return -1;
+    auto sql = sqlGeracao_.find(t);
+    if (sql == sqlGeracao_.end()) {
+        QStringList nomes;
+        for (const QString& n : Tabelas::tabelasDaResposta(*t))
+            nomes.append(QLatin1Char('\'') + n + QLatin1Char('\''));
+        sql = sqlGeracao_.insert(
+            t, QStringLiteral("SELECT sum(geracao) FROM geracoes WHERE tabela IN (%1)").arg(nomes.join(QLatin1Char(','))));
+    }
+    return comPreparada(*sql, {}, [](TLinhas& l) { return l.proxima() ? l.valor(0).toLongLong() : qint64(-1); });
+}
+
+void TBancoServidor::comando(const QString& sql)
+{
+    if (sqlite_) {
+        char* e = nullptr;
+        if (sqlite3_exec(sqlite_, sql.toUtf8().constData(), nullptr, nullptr, &e) != SQLITE_OK) {
+            const QString m = QStringLiteral("Falha no banco de dados (%1): %2").arg(sql, QString::fromUtf8(e ? e : ""));
+            sqlite3_free(e);
+            throw TErroServidor(m);
+        }
+        return;
+    }
+    exec(sql);
+}
+
+bool TBancoServidor::transacaoAberta()
+{
+    if (sqlite_)
+        return sqlite3_get_autocommit(sqlite_) == 0;
+    return false; // PostgreSQL saves are never grouped
+}
+
 QVariant TBancoServidor::listar(const TTabelaServ& t, const QString& where, const QVariantList& binds)
 {
     QByteArray x;
@@ -1134,6 +1181,15 @@ void TBancoServidor::registrar()
         return [this, &t](const Args&, const TContextoChamada&) -> QVariant { return listar(t, QStringLiteral("TRUE")); };
     };
 
+    auto leitura = [this, &h](const char* op, const TTabelaServ& t, Handler f) {
+        h[QString::fromLatin1(op)] = std::move(f);
+        leituras_.insert(QString::fromLatin1(op), &t);
+    };
+    auto agrupada = [this, &h](const char* op, Handler f) {
+        h[QString::fromLatin1(op)] = std::move(f);
+        agrupaveis_.insert(QString::fromLatin1(op));
+    };
+
     const TTabelaServ& usuarios = T("usuarios");
     const TTabelaServ& centrais = T("centrais");
     const TTabelaServ& ucl = T("user_central_local");
@@ -1163,35 +1219,35 @@ void TBancoServidor::registrar()
             return listar(centrais);
         return listar(centrais, QStringLiteral("owner_id = ? AND id = ?"), {ctx.userId, a.pos(1)});
     };
-    h[QStringLiteral("get_tabela_gerador")] = catalogo(T("gerador"));
-    h[QStringLiteral("get_tabela_icones")] = catalogo(T("icones"));
-    h[QStringLiteral("get_tabela_dispositivos")] = porPai(T("dispositivos"));
-    h[QStringLiteral("get_um_dispositivo")] = umPorPai(T("dispositivos"));
-    h[QStringLiteral("get_tabela_cargas")] = porPai(T("cargas"));
-    h[QStringLiteral("get_tabela_cargas_monitoramento")] = porPai(T("cargas_monitoramento"));
-    h[QStringLiteral("get_uma_carga")] = umPorPai(T("cargas"));
-    h[QStringLiteral("get_uma_carga_monitoramento")] = umPorPai(T("cargas_monitoramento"));
-    h[QStringLiteral("get_tabela_iavs")] = porPai(T("iavs"));
-    h[QStringLiteral("get_um_iav")] = umPorPai(T("iavs"));
-    h[QStringLiteral("get_tabela_iavs_canais")] = porPai(T("iavs_canais"));
-    h[QStringLiteral("get_um_iav_canal")] = umPorPai(T("iavs_canais"));
-    h[QStringLiteral("get_tabela_iavs_irs")] = porPai(T("iavs_irs"));
-    h[QStringLiteral("get_um_iav_ir")] = umPorPai(T("iavs_irs"));
-    h[QStringLiteral("get_tabela_cenas")] = porPai(T("cenas"));
-    h[QStringLiteral("get_uma_cena")] = umPorPai(T("cenas"));
-    h[QStringLiteral("get_tabela_cenas_agendamento")] = porPai(T("cenas"));
-    h[QStringLiteral("get_uma_cena_agendamento")] = umPorPai(T("cenas"));
-    h[QStringLiteral("get_tabela_cenas_cargas_blocos")] = porPai(T("cenas_cargas_blocos"));
-    h[QStringLiteral("get_uma_cena_carga_bloco")] = umPorPai(T("cenas_cargas_blocos"));
-    h[QStringLiteral("get_tabela_keypads")] = porPai(T("keypads"));
-    h[QStringLiteral("get_um_keypad")] = umPorPai(T("keypads"));
-    h[QStringLiteral("get_tabela_keypads_keys")] = porPai(T("keypads_keys"));
-    h[QStringLiteral("get_um_keypad_key")] = umPorPai(T("keypads_keys"));
+    leitura("get_tabela_gerador", T("gerador"), catalogo(T("gerador")));
+    leitura("get_tabela_icones", T("icones"), catalogo(T("icones")));
+    leitura("get_tabela_dispositivos", T("dispositivos"), porPai(T("dispositivos")));
+    leitura("get_um_dispositivo", T("dispositivos"), umPorPai(T("dispositivos")));
+    leitura("get_tabela_cargas", T("cargas"), porPai(T("cargas")));
+    leitura("get_tabela_cargas_monitoramento", T("cargas_monitoramento"), porPai(T("cargas_monitoramento")));
+    leitura("get_uma_carga", T("cargas"), umPorPai(T("cargas")));
+    leitura("get_uma_carga_monitoramento", T("cargas_monitoramento"), umPorPai(T("cargas_monitoramento")));
+    leitura("get_tabela_iavs", T("iavs"), porPai(T("iavs")));
+    leitura("get_um_iav", T("iavs"), umPorPai(T("iavs")));
+    leitura("get_tabela_iavs_canais", T("iavs_canais"), porPai(T("iavs_canais")));
+    leitura("get_um_iav_canal", T("iavs_canais"), umPorPai(T("iavs_canais")));
+    leitura("get_tabela_iavs_irs", T("iavs_irs"), porPai(T("iavs_irs")));
+    leitura("get_um_iav_ir", T("iavs_irs"), umPorPai(T("iavs_irs")));
+    leitura("get_tabela_cenas", T("cenas"), porPai(T("cenas")));
+    leitura("get_uma_cena", T("cenas"), umPorPai(T("cenas")));
+    leitura("get_tabela_cenas_agendamento", T("cenas"), porPai(T("cenas")));
+    leitura("get_uma_cena_agendamento", T("cenas"), umPorPai(T("cenas")));
+    leitura("get_tabela_cenas_cargas_blocos", T("cenas_cargas_blocos"), porPai(T("cenas_cargas_blocos")));
+    leitura("get_uma_cena_carga_bloco", T("cenas_cargas_blocos"), umPorPai(T("cenas_cargas_blocos")));
+    leitura("get_tabela_keypads", T("keypads"), porPai(T("keypads")));
+    leitura("get_um_keypad", T("keypads"), umPorPai(T("keypads")));
+    leitura("get_tabela_keypads_keys", T("keypads_keys"), porPai(T("keypads_keys")));
+    leitura("get_um_keypad_key", T("keypads_keys"), umPorPai(T("keypads_keys")));
     h[QStringLiteral("get_tabela_users_centrals_locals")] = [this, &ucl](const Args&,
                                                                          const TContextoChamada& ctx) -> QVariant {
         return listar(ucl, QStringLiteral("user_id = ?"), {ctx.userId});
     };
-    h[QStringLiteral("get_um_user_central_local")] = umPorId(ucl);
+    leitura("get_um_user_central_local", ucl, umPorId(ucl));
     h[QStringLiteral("get_user_central_local")] = [this, &ucl, credenciais](const Args& a,
                                                                            const TContextoChamada& ctx) -> QVariant {
         if (!credenciais(a, ctx, "nome", "senha"))
@@ -1207,22 +1263,22 @@ void TBancoServidor::registrar()
             return 0;
         return syncCentral(a, ctx);
     };
-    h[QStringLiteral("sync_device")] = salvar(T("dispositivos"));
-    h[QStringLiteral("sync_charge")] = salvar(T("cargas"));
-    h[QStringLiteral("sync_charge_monitor")] = salvar(T("cargas_monitoramento"));
-    h[QStringLiteral("sync_iav")] = salvar(T("iavs"));
-    h[QStringLiteral("sync_iav_channel")] = salvar(T("iavs_canais"));
-    h[QStringLiteral("sync_iav_ir")] = salvar(T("iavs_irs"));
-    h[QStringLiteral("sync_keypad")] = salvar(T("keypads"));
-    h[QStringLiteral("sync_keypad_key")] = salvar(T("keypads_keys"));
-    h[QStringLiteral("sync_scene")] = salvar(T("cenas"));
-    h[QStringLiteral("sync_scene_task")] = salvar(T("cenas"));
-    h[QStringLiteral("sync_scene_charge_block")] = salvar(T("cenas_cargas_blocos"));
-    h[QStringLiteral("sync_user_central_local")] = salvar(ucl, {{QStringLiteral("central_id"), QStringLiteral("centrais")}});
-    h[QStringLiteral("get_tabela_iats")] = porPai(T("iats"));
-    h[QStringLiteral("get_tabela_iat_senhas")] = porPai(T("iat_senhas"));
-    h[QStringLiteral("get_uma_iat_senha")] = umPorId(T("iat_senhas"));
-    h[QStringLiteral("get_tabela_seguranca")] = porPai(T("seguranca"));
+    agrupada("sync_device", salvar(T("dispositivos")));
+    agrupada("sync_charge", salvar(T("cargas")));
+    agrupada("sync_charge_monitor", salvar(T("cargas_monitoramento")));
+    agrupada("sync_iav", salvar(T("iavs")));
+    agrupada("sync_iav_channel", salvar(T("iavs_canais")));
+    agrupada("sync_iav_ir", salvar(T("iavs_irs")));
+    agrupada("sync_keypad", salvar(T("keypads")));
+    agrupada("sync_keypad_key", salvar(T("keypads_keys")));
+    agrupada("sync_scene", salvar(T("cenas")));
+    agrupada("sync_scene_task", salvar(T("cenas")));
+    agrupada("sync_scene_charge_block", salvar(T("cenas_cargas_blocos")));
+    agrupada("sync_user_central_local", salvar(ucl, {{QStringLiteral("central_id"), QStringLiteral("centrais")}}));
+    leitura("get_tabela_iats", T("iats"), porPai(T("iats")));
+    leitura("get_tabela_iat_senhas", T("iat_senhas"), porPai(T("iat_senhas")));
+    leitura("get_uma_iat_senha", T("iat_senhas"), umPorId(T("iat_senhas")));
+    leitura("get_tabela_seguranca", T("seguranca"), porPai(T("seguranca")));
     h[QStringLiteral("get_um_iat")] = [this](const Args& a, const TContextoChamada& ctx) -> QVariant {
         const TTabelaServ& t = Tabelas::porNome(QStringLiteral("iats"));
         const int id = a.pos(1);
@@ -1230,10 +1286,17 @@ void TBancoServidor::registrar()
             return listar(t);
         return listar(t, QStringLiteral("dispositivo_id = ? AND id = ?"), {a.pos(0), id});
     };
-    h[QStringLiteral("get_uma_seguranca")] = umPorId(T("seguranca"));
-    h[QStringLiteral("sync_iat")] = salvar(T("iats"));
-    h[QStringLiteral("sync_iat_senhas")] = salvar(T("iat_senhas"));
-    h[QStringLiteral("sync_security")] = salvar(T("seguranca"));
+    leitura("get_uma_seguranca", T("seguranca"), umPorId(T("seguranca")));
+    agrupada("sync_iat", salvar(T("iats")));
+    agrupada("sync_iat_senhas", salvar(T("iat_senhas")));
+    agrupada("sync_security", salvar(T("seguranca")));
+
+    // Reads answered from the caller's id alone (the ones that compare a
+    // name and password given as values are not cached).
+    for (const char* op : {"get_tabela_usuarios", "get_um_usuario"})
+        leituras_.insert(QString::fromLatin1(op), &usuarios);
+    leituras_.insert(QStringLiteral("get_tabela_users_centrals_locals"), &ucl);
+    leituras_.insert(QStringLiteral("get_um_iat"), &T("iats"));
 
     for (const auto& op : Operacoes::todas())
         if (!h.contains(op.nome))

@@ -10,6 +10,7 @@
 #include "server/Tabelas.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -135,6 +136,19 @@ public:
     QVariant executar(const TSoapRequest& req, const TContextoChamada& ctx);
     bool temOperacao(const QString& nome) const { return handlers_.contains(nome); }
 
+    // The change counter of what a read operation answers (its table and the
+    // rows that decide its owner), read from the database now: while it stays
+    // the same, the operation answers the same for the same user and values.
+    // -1 when the operation's answers are not cached (not a plain read, or
+    // PostgreSQL). Throws TErroServidor.
+    qint64 geracaoDaLeitura(const TOperacao& op);
+    // A save of one row (one statement) that may share a transaction with others.
+    bool agrupavel(const TOperacao& op) const { return agrupaveis_.contains(op.nome); }
+    // One statement without values (BEGIN, SAVEPOINT, COMMIT...). Throws TErroServidor.
+    void comando(const QString& sql);
+    // Whether a transaction is open on this connection.
+    bool transacaoAberta();
+
     // Admin and seeding helpers (no ownership checks: the caller is the admin).
     // Creates a user; throws TErroServidor when the name exists or is empty.
     int criarUsuario(const QHash<QString, QVariant>& campos, const QString& senha);
@@ -203,6 +217,9 @@ private:
     QString conexao_;
     QSqlDatabase db_;
     QHash<QString, Handler> handlers_;
+    QHash<QString, const TTabelaServ*> leituras_; // cached reads: the table each answers
+    QSet<QString> agrupaveis_;
+    QHash<const TTabelaServ*, QString> sqlGeracao_; // SQLite: the counters' sum of each cached table
     std::shared_ptr<TCacheCredenciais> cache_ = std::make_shared<TCacheCredenciais>();
     // User id → the password hash the cached pairs were verified against;
     // shared with the cache by the connections of one process.

@@ -42,5 +42,8 @@ QByteArray TMetricas::texto() const
          "# TYPE orvik_open_connections gauge\n"
          "orvik_open_connections "
         + QByteArray::number(conexoes_ ? conexoes_() : 0) + '\n';
+    for (const Contador& c : contadores_)
+        t += "# HELP " + c.nome + ' ' + c.ajuda + "\n# TYPE " + c.nome + " counter\n" + c.nome + ' '
+            + QByteArray::number(c.valor()) + '\n';
     return t;
 }

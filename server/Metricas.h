@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -18,6 +19,16 @@ public:
     void loginFalhou() { ++loginsFalhos_; }
     // The number of open connections, read when the text is made.
     void setConexoes(std::function<int()> f) { conexoes_ = std::move(f); }
+    // More counters (cached answers, grouped saves), read when the text is made.
+    struct Contador {
+        QByteArray nome, ajuda;
+        std::function<quint64()> valor;
+    };
+    void adicionarContador(Contador c)
+    {
+        std::lock_guard g(m_);
+        contadores_.append(std::move(c));
+    }
     QByteArray texto() const;
 
     static constexpr std::array<double, 12> kLimites{0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,
@@ -31,4 +42,5 @@ private:
     quint64 contagem_ = 0;
     std::atomic<quint64> loginsFalhos_{0};
     std::function<int()> conexoes_;
+    QList<Contador> contadores_;
 };

@@ -101,6 +101,7 @@ TServicoCloud::~TServicoCloud()
     httpMetricas_.reset();
     http_.reset(); // parked requests are answered and the serving threads stop
     pool_.reset();
+    grupo_.reset(); // the waiting saves are made first
 }
 
 void TServicoCloud::prepararSqlite()
@@ -121,6 +122,21 @@ void TServicoCloud::setProxiesConfiaveis(const QList<QHostAddress>& l)
 quint16 TServicoCloud::escutar(const QHostAddress& endereco, quint16 porta, QString* erro)
 {
     pool_ = std::make_unique<TPoolSenhas>(limitesSenhas_);
+    if (banco_.tipo() == TBancoServidor::Tipo::SQLite && !grupo_) {
+        grupo_ = std::make_unique<TGravacaoEmGrupo>([this] { return banco_.novaConexao(); });
+        metricas_.adicionarContador({"orvik_saves_total", "Saves made (SQLite).", [g = grupo_.get()] { return g->gravacoes(); }});
+        metricas_.adicionarContador(
+            {"orvik_save_commits_total", "Commits that made the saves durable, one per group (SQLite).",
+             [g = grupo_.get()] { return g->commits(); }});
+        if (limiteCache_ > 0) {
+            cacheRespostas_ = std::make_unique<TCacheRespostas>(limiteCache_);
+            auto* k = cacheRespostas_.get();
+            metricas_.adicionarContador({"orvik_answer_cache_hits_total", "Reads answered from the cache.",
+                                         [k] { return k->acertos(); }});
+            metricas_.adicionarContador({"orvik_answer_cache_misses_total", "Cached reads read from the database.",
+                                         [k] { return k->faltas(); }});
+        }
+    }
     TServidorHttp::Opcoes o = opcoesHttp_;
     o.limiteCorpo = Soap::kLimiteRequisicao;
     if (tls_) {
@@ -413,19 +429,58 @@ void TServicoCloud::tratarSoap(const ChamadaPtr& c, const TPedidoHttp& p)
     });
 }
 
+bool TServicoCloud::lerComCache(const ChamadaPtr& c, TBancoServidor& b)
+{
+    // Reads are of an authenticated user; the counter is read before the
+    // rows, so a kept answer is never older than its counter.
+    if (!cacheRespostas_ || c->ctx.userId <= 0)
+        return false;
+    const qint64 geracao = b.geracaoDaLeitura(*c->req.operacao);
+    if (geracao < 0)
+        return false;
+    const QByteArray chave = TCacheRespostas::chave(c->ctx.userId, c->req);
+    TRespostaHttp r;
+    r.corpo = cacheRespostas_->procurar(chave, geracao);
+    if (r.corpo.isNull()) {
+        c->ctx.textoSoap = true;
+        const QVariant v = b.executar(c->req, c->ctx);
+        r = respostaSoap(*c->req.operacao, v);
+        cacheRespostas_->guardar(chave, geracao, r.corpo);
+    } else {
+        r.tipo = Soap::contentType();
+    }
+    concluir(c, std::move(r));
+    return true;
+}
+
 void TServicoCloud::executarSoap(const ChamadaPtr& c)
 {
     try {
         TBancoServidor& b = bancoDaThread();
-        // SQLite has one writer at a time: the saves of the serving threads
-        // take turns here instead of sleeping in SQLite's busy wait.
-        std::unique_lock<std::mutex> turno(escrita_, std::defer_lock);
-        if (c->req.operacao->nome.startsWith(QLatin1String("sync_")) && b.db().driverName() == QLatin1String("QSQLITE"))
-            turno.lock();
+        if (lerComCache(c, b))
+            return;
+        if (grupo_ && b.agrupavel(*c->req.operacao)) {
+            // one row's save: at once, or in the next group's commit
+            grupo_->gravar(
+                b, [c](TBancoServidor& g) { return g.executar(c->req, c->ctx); },
+                [this, c](const QVariant* v, const QString& erro) {
+                    if (v) {
+                        concluir(c, respostaSoap(*c->req.operacao, *v));
+                        return;
+                    }
+                    qWarning("orvik-cloud: %s falhou: %s", qPrintable(c->req.operacao->nome), qPrintable(erro));
+                    concluir(c, falha(500, QStringLiteral("Server"), QStringLiteral("Erro interno do servidor")));
+                });
+            return;
+        }
+        // SQLite has one writer at a time: the other saves take their turn
+        // between the groups instead of sleeping in SQLite's busy wait.
+        TGravacaoEmGrupo::Turno turno;
+        if (grupo_ && c->req.operacao->nome.startsWith(QLatin1String("sync_")))
+            turno = grupo_->turno();
         c->ctx.textoSoap = true; // table answers come escaped for the answer, in one pass
         const QVariant v = b.executar(c->req, c->ctx);
-        if (turno.owns_lock())
-            turno.unlock();
+        turno = {};
         if (c->req.operacao->nome == QLatin1String("get_usuario_id") || c->req.operacao->nome == QLatin1String("sync_user"))
             if (c->userId == 0)
                 c->userId = c->ctx.userId;

@@ -9,6 +9,8 @@
 #pragma once
 
 #include "server/BancoServidor.h"
+#include "server/CacheRespostas.h"
+#include "server/GravacaoEmGrupo.h"
 #include "server/LimitadorLogin.h"
 #include "server/Metricas.h"
 #include "server/PoolSenhas.h"
@@ -59,6 +61,12 @@ public:
     // The key of the web sessions (32 bytes; shared by instances behind one balancer).
     void setChaveSessoes(const QByteArray& chave) { sessoes_ = TSessoesWeb(chave); }
 
+    // Bytes of read answers kept for reads that follow (SQLite; 0: none). Before escutar.
+    void setLimiteCache(qsizetype bytes) { limiteCache_ = bytes; }
+    const TCacheRespostas* cacheRespostas() const { return cacheRespostas_.get(); }
+    // Saves grouped into shared commits (SQLite; after escutar).
+    const TGravacaoEmGrupo* gravacaoEmGrupo() const { return grupo_.get(); }
+
     // Every answer waits this long first (benchmarks only).
     void setLatenciaMs(int ms) { latenciaMs_ = ms; }
     // The address named in the WSDL; when unset, the listening address (or,
@@ -85,6 +93,8 @@ private:
     void tratar(TPedidoHttp& p, TServidorHttp::Responder r);
     void tratarSoap(const ChamadaPtr& c, const TPedidoHttp& p);
     void executarSoap(const ChamadaPtr& c);
+    // A read answered from the cache, or read and kept; false when not cached.
+    bool lerComCache(const ChamadaPtr& c, TBancoServidor& b);
     void tratarWeb(const ChamadaPtr& c, const TPedidoHttp& p);
     // Checks (name, password): at once for a verified pair, else through the
     // slow-down and the password pool; fim runs on some thread, later.
@@ -118,11 +128,13 @@ private:
     bool tls_ = false;
     QByteArray certificadoPem_, chavePem_;
     std::atomic<int> atendidos_{0};
-    std::mutex escrita_;
+    qsizetype limiteCache_ = qsizetype(64) << 20;
+    std::unique_ptr<TCacheRespostas> cacheRespostas_;
     quint64 falhasCompartilhadas_ = 0;
     std::atomic<quint64> geracao_{0};
     quint64 id_;
     std::unique_ptr<TPoolSenhas> pool_;
     std::unique_ptr<TServidorHttp> http_;
     std::unique_ptr<TServidorHttp> httpMetricas_;
+    std::unique_ptr<TGravacaoEmGrupo> grupo_; // SQLite: its single writer's saves
 };

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -487,6 +488,32 @@ QStringList ddl(bool postgres)
                      + q(t.nome) + QLatin1Char('(') + q(t.colunaPai) + QLatin1Char(')'));
     }
     r.append(QStringLiteral("CREATE INDEX \"user_central_local_central\" ON \"user_central_local\"(\"central_id\")"));
+    return r;
+}
+
+QStringList ddlGeracoes()
+{
+    QStringList r{QStringLiteral("CREATE TABLE \"geracoes\" (\"tabela\" TEXT PRIMARY KEY, \"geracao\" INTEGER NOT NULL "
+                                 "DEFAULT 0) WITHOUT ROWID")};
+    for (const auto& t : todas()) {
+        const QString nome = t.nome; // the descriptors' own names, never outside input
+        r.append(QStringLiteral("INSERT INTO \"geracoes\" (\"tabela\") VALUES ('%1')").arg(nome));
+        for (const auto& [sufixo, evento] : {std::pair{"i", "INSERT"}, {"u", "UPDATE"}, {"d", "DELETE"}})
+            r.append(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN UPDATE \"geracoes\" SET \"geracao\" = "
+                                    "\"geracao\" + 1 WHERE \"tabela\" = '%4'; END")
+                         .arg(q(QStringLiteral("geracao_%1_%2").arg(nome, QLatin1String(sufixo))),
+                              QLatin1String(evento), q(nome), nome));
+    }
+    return r;
+}
+
+QStringList tabelasDaResposta(const TTabelaServ& t)
+{
+    QStringList r{t.nome};
+    for (const TTabelaServ* a = &t; !a->tabelaPai.isEmpty();) {
+        a = &porNome(a->tabelaPai);
+        r.append(a->nome);
+    }
     return r;
 }
 

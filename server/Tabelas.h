@@ -45,12 +45,19 @@ private:
 
 namespace Tabelas {
 
-inline constexpr int kVersaoEsquema = 2;
+inline constexpr int kVersaoEsquema = 3;
 
 const QList<TTabelaServ>& todas();
 const TTabelaServ& porNome(const QString& nome); // throws std::out_of_range
 // CREATE TABLE statements of every table and its indexes, for SQLite or PostgreSQL.
 QStringList ddl(bool postgres = false);
+// SQLite: the change counters of the answers cache, one per table, each bumped
+// by triggers in the transaction of every insert, update or delete of its
+// table (whoever writes: another process, a cascade, an admin command).
+QStringList ddlGeracoes();
+// The counters an answer of table t depends on: t's and its ancestors' (the
+// rows that decide its owner).
+QStringList tabelasDaResposta(const TTabelaServ& t);
 // "name" quoted as an SQL identifier.
 QString q(const QString& ident);
 

@@ -24,6 +24,7 @@ const char* kUso =
     "                    [--threads N] [--metrics-listen [HOST:]PORTA] [--access-log ARQUIVO|-|none]\n"
     "                    [--idle-timeout S] [--header-timeout S] [--max-connections-per-address N]\n"
     "                    [--max-connections N] [--trusted-proxy ENDEREÇO] [--session-key-file F]\n"
+    "                    [--answer-cache-mb N]\n"
     "  orvik-cloud seed --database ARQUIVO --demo PROJETO.json [--user NOME]\n"
     "  orvik-cloud adduser --database ARQUIVO --user NOME [--email E] [--nomecadastro N]\n"
     "  orvik-cloud backup --database ARQUIVO --output ARQUIVO\n"
@@ -95,6 +96,15 @@ bool configurarHttp(const QCommandLineParser& p, TServicoCloud& servico)
         *n.alvo = v;
     }
     servico.setOpcoesHttp(o);
+    if (p.isSet(QStringLiteral("answer-cache-mb"))) {
+        bool ok = false;
+        const int mb = p.value(QStringLiteral("answer-cache-mb")).toInt(&ok);
+        if (!ok || mb < 0 || mb > 65536) {
+            erro(QStringLiteral("--answer-cache-mb inválido"));
+            return false;
+        }
+        servico.setLimiteCache(qsizetype(mb) << 20);
+    }
     QList<QHostAddress> proxies;
     for (const QString& a : p.values(QStringLiteral("trusted-proxy"))) {
         QHostAddress h;
@@ -170,6 +180,8 @@ int main(int argc, char** argv)
          QStringLiteral("ENDEREÇO")},
         {QStringLiteral("session-key-file"), QStringLiteral("Chave das sessões web (32 bytes ou mais)"),
          QStringLiteral("F")},
+        {QStringLiteral("answer-cache-mb"), QStringLiteral("MiB de respostas de leitura guardadas (SQLite; padrão 64, 0: nenhuma)"),
+         QStringLiteral("N")},
     };
     p.addOptions(opcoes);
     p.addHelpOption();

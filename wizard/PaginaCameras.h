@@ -6,5 +6,7 @@
 class TPaginaCameras : public TPagina {
     Q_OBJECT
 public:
-    explicit TPaginaCameras(TMainEstrutura& w);
+    TPaginaCameras(const TServicosPagina& s, QObject* parent);
+
+    int paginaAnterior(int) const override { return PaginaDispositivos; }
 };

@@ -1,10 +1,18 @@
 #include "wizard/PaginaCentrais.h"
 
+#include "wizard/Carrosseis.h"
+#include "wizard/PaginaDispositivos.h"
+#include "wizard/PaginaLogin.h"
+
 #include "dialogs/aboutboxfrm.h"
 #include "lan/Main_Form.h"
+#include "model/Temporizador.h"
 #include "widgets/GatewayPanels.h"
+#include "widgets/Image.h"
+#include "widgets/PanelCarrossel.h"
 
 #include <QDebug>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -17,25 +25,118 @@ const QString kFalhaSalvarCentral = QStringLiteral(
     "da central ou ao clicar nela.");
 } // namespace
 
-TPaginaCentrais::TPaginaCentrais(TMainEstrutura& w) : TPagina(w)
+TPaginaCentrais::TPaginaCentrais(const TServicosPagina& s, QObject* parent) : TPagina(s, parent)
 {
+    criarControles();
     ligar(QStringLiteral("ImageToolCentraisInicio"), [this] {
         // Back at the login nobody can enter again with the password left in its box.
-        w_.EditSenha->clear();
-        w_.ToLoginOnClick();
+        nav().pagina<TPaginaLogin>().limparSenha();
+        nav().irPara(PaginaLogin);
     });
     ligar(QStringLiteral("ImageToolCentraisApagar"), [this] { ApagarCentralsClick(); });
     ligar(QStringLiteral("ImageToolCentraisReconhecer"), [this] { ReconhecerCentrais(); });
     // ImageToolCentraisAvancar / ImageToolCentraisVoltar stay hidden and disabled.
-    w_.aoReconhecerCentrais = [this] { TimerReconhecerCentraisTimer(); };
-    connect(&w_.link(), &TMainOrvik::addNewCentral, this, &TPaginaCentrais::addNewCentral);
+    connect(&link(), &TMainOrvik::addNewCentral, this, &TPaginaCentrais::addNewCentral);
+
+    TimerCentralProcess = new TTemporizador(relogio(), QStringLiteral("TimerCentralProcess"), 50, true, this);
+    connect(TimerCentralProcess, &TTemporizador::timeout, this, [this] {
+        TimerCentralProcess->stop();
+        makeScrollBoxCentrais();
+        sel().ptodelete = nullptr;
+    });
+    TimerReconhecerCentrais = new TTemporizador(relogio(), QStringLiteral("TimerReconhecerCentrais"), 1000, true, this);
+    connect(TimerReconhecerCentrais, &TTemporizador::timeout, this, [this] {
+        TimerReconhecerCentrais->stop();
+        executarJa(QStringLiteral("TimerReconhecerCentrais"), [this] { TimerReconhecerCentraisTimer(); });
+    });
+}
+
+void TPaginaCentrais::criarControles()
+{
+    auto& f = criarFrame(PaginaCentrais, QStringLiteral("Centrais"), QStringLiteral("Centrais"));
+    construcao::criarBloco(f, QStringLiteral("CENTRAIS DISPONÍVEIS"), QSize(549, 153), QSize(576, 168));
+    auto* t = static_cast<QHBoxLayout*>(f.toolbar->layout());
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolCentraisInicio"), QStringLiteral("tool_inicio.png"), QStringLiteral("Início")));
+    auto* voltar = criarBotao(f, QStringLiteral("ImageToolCentraisVoltar"), QStringLiteral("tool_voltar.png"), QStringLiteral("Voltar"));
+    t->addWidget(voltar);
+    t->addStretch(1);
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolCentraisApagar"), QStringLiteral("tool_apagar.png"), QStringLiteral("Apagar")));
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolCentraisReconhecer"), QStringLiteral("tool_reconhecer.png"), QStringLiteral("Reconhecer")));
+    t->addStretch(1);
+    auto* avancar = criarBotao(f, QStringLiteral("ImageToolCentraisAvancar"), QStringLiteral("tool_avancar.png"), QStringLiteral("Avançar"));
+    t->addWidget(avancar);
+    // Both hidden and disabled: the centrals page moves on by a click on a central.
+    for (auto* b : {voltar, avancar}) {
+        b->setEnabled(false);
+        b->hide();
+    }
+    // Keep the toolbar's balance while the two are hidden.
+    auto* esq = new QWidget(f.toolbar);
+    esq->setFixedWidth(160);
+    t->insertWidget(1, esq);
+    auto* dir = new QWidget(f.toolbar);
+    dir->setFixedWidth(160 + 166);
+    t->addWidget(dir);
+}
+
+void TPaginaCentrais::limpar()
+{
+    carrosseis::destruirPaineis(carrossel(PaginaCentrais));
+    carrossel(PaginaCentrais)->ResetScroll();
+}
+
+void TPaginaCentrais::aposLogin()
+{
+    makeScrollBoxCentrais();
+    TimerReconhecerCentrais->start();
+}
+
+void TPaginaCentrais::makeScrollBoxCentrais()
+{
+    auto& s = sel();
+    TGatewayContexto::setIcones(s.current_bancodados ? &s.current_bancodados->licones : nullptr);
+    carrosseis::reconstruir<Tcentral, TCentralGatewayIconPanel>(
+        carrossel(PaginaCentrais), s, s.current_bancodados, s.old_bancodados,
+        [](TBancoDados& b) -> TabelaCentral& { return b.lcentrais; }, 57,
+        [this](TCentralGatewayIconPanel* p, const std::shared_ptr<Tcentral>& c) {
+            carrosseis::figuraDecoracao(p, QStringLiteral("central.png"));
+            p->OnClick = [this](QObject* sender, const std::shared_ptr<TIdObject>& data) {
+                auto central = std::dynamic_pointer_cast<Tcentral>(data);
+                executarJa(QStringLiteral("ScrollBoxCentraisItensOnClick"),
+                           [this, sender, central] { ScrollBoxCentraisItensOnClick(sender, central); });
+            };
+            p->excluirClick = [this](QObject*, const std::shared_ptr<TIdObject>& data) {
+                auto central = std::dynamic_pointer_cast<Tcentral>(data);
+                executar(QStringLiteral("ApagaItemCentral"), [this, central] { return ApagaItemCentral(central); });
+            };
+            if (c->ativo)
+                p->ShowVerify();
+        });
+    emit repintar();
+}
+
+QCoro::Task<> TPaginaCentrais::ApagaItemCentral(std::shared_ptr<Tcentral> c)
+{
+    if (!c)
+        co_return;
+    auto& s = sel();
+    s.ptodelete = c;
+    s.old_bancodados = s.current_bancodados;
+    mostrarEspera(textoSalvando);
+    carrosseis::destruirPaineis(carrossel(PaginaCentrais));
+    s.current_bancodados = c->bancodados_pai.lock();
+    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
+    const QString erro = co_await tarefa;
+    TimerCentralProcess->start();
+    fecharEspera();
+    reportarErros({erro});
 }
 
 void TPaginaCentrais::ScrollBoxCentraisItensOnClick(QObject*, std::shared_ptr<Tcentral> Data)
 {
     if (!Data)
         return;
-    w_.executar(QStringLiteral("ScrollBoxCentraisItensOnClick"),
+    executar(QStringLiteral("ScrollBoxCentraisItensOnClick"),
                 [this, Data]() -> QCoro::Task<> {
                     auto tarefa = selecionarCentral(Data);
                     co_await tarefa;
@@ -44,20 +145,20 @@ void TPaginaCentrais::ScrollBoxCentraisItensOnClick(QObject*, std::shared_ptr<Tc
 
 QCoro::Task<> TPaginaCentrais::selecionarCentral(std::shared_ptr<Tcentral> central)
 {
-    auto& s = w_.sel();
+    auto& s = sel();
     s.old_central = s.current_central;
     s.current_central = central;
     // Replies (registrations, RTS) are taken from the selected central only.
-    w_.link().setCentralAtual(central);
-    w_.mostrarEspera(kComunicando);
+    link().setCentralAtual(central);
+    mostrarEspera(kComunicando);
     {
-        auto tarefa = w_.sessao().carregarCentral(central, false);
+        auto tarefa = sessao().carregarCentral(central, false);
         co_await tarefa; // an error leaves here: the general report closes the box and shows it
     }
-    w_.makeScrollBoxDispositivos();
+    nav().pagina<TPaginaDispositivos>().makeScrollBoxDispositivos();
     s.old_central = nullptr;
-    w_.goToDispositivo();
-    w_.fecharEspera();
+    nav().irPara(PaginaDispositivos);
+    fecharEspera();
 }
 
 void TPaginaCentrais::ApagarCentralsClick()
@@ -67,15 +168,15 @@ void TPaginaCentrais::ApagarCentralsClick()
 
 void TPaginaCentrais::removeSelectedCentral()
 {
-    for (QWidget* p : w_.paineis(PaginaCentrais))
+    for (QWidget* p : paineis(PaginaCentrais))
         if (auto* t = qobject_cast<TPanelItem*>(p))
             t->ShowExclude();
 }
 
 void TPaginaCentrais::ReconhecerCentrais()
 {
-    w_.link().reconhecer_central(w_.sel().current_bancodados.get());
-    w_.makeScrollBoxCentrais();
+    link().reconhecer_central(sel().current_bancodados.get());
+    makeScrollBoxCentrais();
     // The search time shows as after the login; answers fill the carousel meanwhile.
     [](QPointer<TPaginaCentrais> p) -> QCoro::Task<> {
         if (!p)
@@ -98,7 +199,7 @@ void TPaginaCentrais::TimerReconhecerCentraisTimer()
 
 QCoro::Task<> TPaginaCentrais::reconhecerComEspera()
 {
-    w_.link().reconhecer_central(w_.sel().current_bancodados.get());
+    link().reconhecer_central(sel().current_bancodados.get());
     auto tarefa = frmAbout()->ShowFormTimed(textoProcurando, tempoProcurandoMs);
     co_await tarefa;
 }
@@ -106,7 +207,7 @@ QCoro::Task<> TPaginaCentrais::reconhecerComEspera()
 void TPaginaCentrais::addNewCentral(const TRespostaCentral& resposta)
 {
     // Before a login there is no project to put the central into.
-    if (!w_.sel().current_bancodados || w_.sessao().login.Id_Usuario == 0) {
+    if (!sel().current_bancodados || sessao().login.Id_Usuario == 0) {
         qInfo().noquote() << "resposta de central ignorada (nenhum projeto carregado):" << resposta.mac;
         return;
     }
@@ -126,10 +227,10 @@ QCoro::Task<> TPaginaCentrais::processarFila()
             co_await tarefa;
         } catch (const CloudError& e) {
             if (self)
-                w_.reportarErro(e.mensagem, QStringLiteral("add_New_Central: ") + e.detalhe);
+                reportarErro(e.mensagem, QStringLiteral("add_New_Central: ") + e.detalhe);
         } catch (const std::exception& e) {
             if (self)
-                w_.reportarErro(QString::fromLocal8Bit(e.what()), QStringLiteral("add_New_Central"));
+                reportarErro(QString::fromLocal8Bit(e.what()), QStringLiteral("add_New_Central"));
         }
     }
     if (self)
@@ -138,38 +239,34 @@ QCoro::Task<> TPaginaCentrais::processarFila()
 
 QCoro::Task<> TPaginaCentrais::add_New_Central(TRespostaCentral resposta)
 {
-    auto& s = w_.sel();
+    auto& s = sel();
     auto banco = s.current_bancodados;
     if (!banco)
         co_return;
-    TMainEstrutura::Ocupado ocupado(&w_);
+    TExecutorAcoes::Ocupado ocupado(acoes());
     s.old_bancodados = banco;
     TCasamentoCentral r = ::add_New_Central(banco, resposta);
     if (!r.central)
         co_return;
     // The tiles go at once; the carousel comes back after the save.
-    w_.makeScrollBoxCentrais();
+    makeScrollBoxCentrais();
     int resposta_servico = 0;
     QString erro;
     try {
-        auto tarefa = r.central->sync(w_.rio());
+        auto tarefa = r.central->sync(rio());
         resposta_servico = co_await tarefa;
     } catch (const CloudError& e) {
         erro = e.mensagem;
         qWarning().noquote() << "add_New_Central:" << e.detalhe;
     }
     if (s.current_bancodados == banco)
-        w_.makeScrollBoxCentrais();
+        makeScrollBoxCentrais();
     const bool salva = erro.isEmpty() && resposta_servico != 0;
     emit centralCasada(r.central, r.nova, salva);
     if (!salva) {
         QString texto = kFalhaSalvarCentral.arg(r.central->nome);
         if (!erro.isEmpty())
             texto += QLatin1Char('\n') + erro;
-        w_.reportarErro(texto);
+        reportarErro(texto);
     }
-}
-
-void TPaginaCentrais::anexarPainel(TCentralGatewayIconPanel*, const std::shared_ptr<Tcentral>&)
-{
 }

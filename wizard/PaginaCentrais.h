@@ -7,6 +7,7 @@
 #include <QList>
 
 class TCentralGatewayIconPanel;
+class TTemporizador;
 
 class TPaginaCentrais : public TPagina {
     Q_OBJECT
@@ -14,7 +15,16 @@ public:
     static const QString textoProcurando; // "Procurando Centrais"
     static constexpr int tempoProcurandoMs = 3000;
 
-    explicit TPaginaCentrais(TMainEstrutura& w);
+    TPaginaCentrais(const TServicosPagina& s, QObject* parent);
+
+    void limpar() override;
+    // After a login: the carousel of the project's centrals and, a tick later
+    // (TimerReconhecerCentrais), the first discovery with its timed box.
+    void aposLogin();
+    // The carousel of the current project's centrals.
+    void makeScrollBoxCentrais();
+    // The delete control of a central's tile.
+    QCoro::Task<> ApagaItemCentral(std::shared_ptr<Tcentral> c);
 
     // Click on a central's tile: selects it, reloads its devices and IR
     // blasters from the cloud service and opens the devices page.
@@ -37,14 +47,14 @@ public:
     // Answers queued or being matched.
     int respostasPendentes() const { return int(fila_.size()) + (processando_ ? 1 : 0); }
 
-    // Extra handlers of a new tile (called by makeScrollBoxCentrais).
-    void anexarPainel(TCentralGatewayIconPanel* painel, const std::shared_ptr<Tcentral>& central);
-
 signals:
     void centralCasada(const std::shared_ptr<Tcentral>& central, bool nova, bool salva);
 
 private:
+    void criarControles();
     QCoro::Task<> processarFila();
+    TTemporizador* TimerCentralProcess = nullptr;     // 50 ms: the rebuild after a deletion
+    TTemporizador* TimerReconhecerCentrais = nullptr; // 1000 ms: the first discovery after a login
     QList<TRespostaCentral> fila_;
     bool processando_ = false;
 };

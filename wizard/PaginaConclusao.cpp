@@ -4,9 +4,11 @@
 #include "model/Clock.h"
 #include "push/EnvioConfiguracao.h"
 #include "push/LinkPushOrvik.h"
+#include "widgets/Image.h"
 
 #include <QDebug>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QLabel>
 #include <QProgressBar>
@@ -25,17 +27,18 @@ const QString kComunicando = QStringLiteral("Comunicando com o servidor. Aguarde
 const QString kSemCentral = QStringLiteral("Selecione uma central antes de enviar as configurações.");
 } // namespace
 
-TPaginaConclusao::TPaginaConclusao(TMainEstrutura& w) : TPagina(w)
+TPaginaConclusao::TPaginaConclusao(const TServicosPagina& s, QObject* parent) : TPagina(s, parent)
 {
+    criarControles();
     ligar(QStringLiteral("Image41"), [this] { EnviarConfiguracoesClick(); });
-    ligar(QStringLiteral("Image42"), [this] { w_.PreviousPageButtonClick(); });
-    ligar(QStringLiteral("Image43"), [this] { w_.goCentrais(); });
+    ligar(QStringLiteral("Image42"), [this] { nav().voltar(); });
+    ligar(QStringLiteral("Image43"), [this] { nav().irPara(PaginaCentrais); });
 
-    linkPush_ = new TLinkPushOrvik(w_.link(), this);
-    envio_ = new TEnvioConfiguracao(*linkPush_, TClock::instance(), this);
+    linkPush_ = new TLinkPushOrvik(link(), this);
+    envio_ = new TEnvioConfiguracao(*linkPush_, relogio(), this);
     // A central that missed the request is asked again while the push waits.
     envio_->setReenvioSolicitacaoMs(5000);
-    connect(envio_, &TEnvioConfiguracao::TextoGeral, this, [this](const QString& t) { w_.TextoGeral(t); });
+    connect(envio_, &TEnvioConfiguracao::TextoGeral, this, [this](const QString& t) { TextoGeral(t); });
     connect(envio_, &TEnvioConfiguracao::progresso, this, &TPaginaConclusao::mostrarProgresso);
     connect(envio_, &TEnvioConfiguracao::aguardandoConexao, this, [this] {
         if (TextTempoEnvio)
@@ -48,7 +51,7 @@ TPaginaConclusao::TPaginaConclusao(TMainEstrutura& w) : TPagina(w)
     });
 
     // Under the picture: the bar of the stages and the time line.
-    TFramePagina& f = w_.frame(PaginaConclusao);
+    TFramePagina& f = frame(PaginaConclusao);
     auto* bloco = new QWidget(f.central);
     bloco->setObjectName(QStringLiteral("PanelProgressoConclusao"));
     bloco->setFixedWidth(551);
@@ -103,12 +106,40 @@ TPaginaConclusao::TPaginaConclusao(TMainEstrutura& w) : TPagina(w)
 
 TPaginaConclusao::~TPaginaConclusao() = default;
 
+void TPaginaConclusao::criarControles()
+{
+    auto& f = criarFrame(PaginaConclusao, QStringLiteral("Conclusao"), QStringLiteral("Conclusão"));
+    construcao::criarBlocoSimples(f, QStringLiteral("PanelBlocoConclusao"), QSize(551, 153));
+    ImageEnvioConclusao = new TImage(f.bloco);
+    ImageEnvioConclusao->setObjectName(QStringLiteral("ImageEnvioConclusao"));
+    ImageEnvioConclusao->setStretch(true);
+    ImageEnvioConclusao->loadDecoracao(QStringLiteral("envio_conclusao.png"));
+    ImageEnvioConclusao->setGeometry(0, 0, 551, 153);
+    TextEnvioGeral = construcao::rotuloBranco(f.bloco, QStringLiteral("TextEnvioGeral"), 19, true);
+    TextEnvioGeral->setAlignment(Qt::AlignCenter);
+    TextEnvioGeral->setWordWrap(true);
+    TextEnvioGeral->setGeometry(20, 20, 511, 113);
+    auto* t = static_cast<QHBoxLayout*>(f.toolbar->layout());
+    t->addWidget(criarBotao(f, QStringLiteral("Image43"), QStringLiteral("tool_inicio.png"), QStringLiteral("Início")));
+    t->addWidget(criarBotao(f, QStringLiteral("Image42"), QStringLiteral("tool_voltar.png"), QStringLiteral("Voltar")));
+    t->addStretch(1);
+    auto* enviar = criarBotao(f, QStringLiteral("Image41"), QStringLiteral("tool_enviar.png"), QStringLiteral("Enviar configurações"));
+    enviar->setFixedSize(220, 56);
+    t->addWidget(enviar);
+}
+
+void TPaginaConclusao::TextoGeral(const QString& texto)
+{
+    TextEnvioGeral->setText(texto);
+    TextEnvioGeral->repaint();
+}
+
 void TPaginaConclusao::EnviarConfiguracoesClick()
 {
-    if (w_.ocupado())
+    if (ocupado())
         return; // no second action while one runs
-    if (!w_.sel().current_central) {
-        w_.mostrarMensagem(kSemCentral);
+    if (!sel().current_central) {
+        mostrarMensagem(kSemCentral);
         return;
     }
     // The question is modal by itself; the reload and the start run as one
@@ -121,7 +152,7 @@ void TPaginaConclusao::EnviarConfiguracoesClick()
         }
         if (!p || resposta != mrYes)
             co_return;
-        p->w_.executar(QStringLiteral("EnviarConfiguracoesClick"),
+        p->executar(QStringLiteral("EnviarConfiguracoesClick"),
                        [p]() -> QCoro::Task<> {
                            if (p) {
                                auto tarefa = p->enviarConfiguracoes();
@@ -133,23 +164,24 @@ void TPaginaConclusao::EnviarConfiguracoesClick()
 
 QCoro::Task<> TPaginaConclusao::enviarConfiguracoes()
 {
-    auto central = w_.sel().current_central;
+    auto central = sel().current_central;
     if (!central)
         co_return;
-    w_.mostrarEspera(kComunicando);
-    TMainEstrutura* janela = &w_;
-    TEnvioConfiguracao::Recarga recarga = [janela](std::shared_ptr<Tcentral> c) -> QCoro::Task<> {
-        auto tarefa = janela->sessao().carregarCentral(std::move(c), true);
+    mostrarEspera(kComunicando);
+    TSessao* sessao = &this->sessao();
+    TExecutorAcoes* acoes = &this->acoes();
+    TEnvioConfiguracao::Recarga recarga = [sessao, acoes](std::shared_ptr<Tcentral> c) -> QCoro::Task<> {
+        auto tarefa = sessao->carregarCentral(std::move(c), true);
         co_await tarefa;
-        janela->fecharEspera();
+        acoes->fecharEspera();
     };
     try {
         auto tarefa = envio_->iniciar(central, recarga);
-        inicioMs_ = TClock::instance().nowMs();
+        inicioMs_ = relogio().nowMs();
         co_await tarefa;
     } catch (...) {
         inicioMs_ = -1;
-        w_.fecharEspera(); // the general report shows the error
+        fecharEspera(); // the general report shows the error
         throw;
     }
 }
@@ -169,7 +201,7 @@ void TPaginaConclusao::mostrarProgresso(int step, int objetivo, qint64 restanteM
         ProgressEnvio->setRange(0, std::max(1, objetivo));
     }
     if (inicioMs_ < 0)
-        inicioMs_ = TClock::instance().nowMs();
+        inicioMs_ = relogio().nowMs();
     ProgressEnvio->setValue(std::clamp(step - 1, 0, ProgressEnvio->maximum()));
     ProgressEnvio->setFormat(QStringLiteral("Etapa %1 de %2").arg(std::max(step, 1)).arg(objetivo));
     ProgressEnvio->show();
@@ -186,7 +218,7 @@ void TPaginaConclusao::mostrarConcluido()
     ProgressEnvio->setValue(ProgressEnvio->maximum());
     ProgressEnvio->setFormat(resumo);
     ProgressEnvio->show();
-    const qint64 gasto = inicioMs_ >= 0 ? TClock::instance().nowMs() - inicioMs_ : 0;
+    const qint64 gasto = inicioMs_ >= 0 ? relogio().nowMs() - inicioMs_ : 0;
     TextTempoEnvio->setText(QStringLiteral("Envio concluído em %1.").arg(duracao(gasto)));
     inicioMs_ = -1;
     if (!comAvisos) {
@@ -194,7 +226,7 @@ void TPaginaConclusao::mostrarConcluido()
         return;
     }
     // "Concluído" of the push becomes the outcome, the items left out listed below.
-    w_.TextoGeral(resumo);
+    TextoGeral(resumo);
     QStringList linhas{resumo + QLatin1Char(':')};
     for (const QString& a : r->avisos)
         linhas << QStringLiteral("• ") + a;
@@ -209,10 +241,10 @@ void TPaginaConclusao::mostrarFalha(const TResultadoPush& r)
     TextTempoEnvio->setText(r.erro);
     if (r.motivo == TResultadoPush::Motivo::Interrompido)
         return; // asked for: the window is closing
-    w_.TextoGeral(QStringLiteral("O envio não foi concluído."));
+    TextoGeral(QStringLiteral("O envio não foi concluído."));
     if (!r.detalhe.isEmpty())
         qWarning().noquote() << "Envio:" << r.erro << "-" << r.detalhe;
-    w_.mostrarMensagem(r.erro);
+    mostrarMensagem(r.erro);
 }
 
 bool TPaginaConclusao::podeFechar()
@@ -241,7 +273,8 @@ bool TPaginaConclusao::podeFechar()
         if (!p)
             co_return;
         p->fecharLiberado_ = true;
-        p->w_.close();
+        if (QWidget* w = p->janela())
+            w->close();
     }(QPointer<TPaginaConclusao>(this));
     return false;
 }

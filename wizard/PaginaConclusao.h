@@ -18,8 +18,11 @@ public:
     static constexpr int tempoPerguntaMs = 20000;
     static const QString textoInterromper; // "O envio das configurações está em andamento. Deseja interromper?"
 
-    explicit TPaginaConclusao(TMainEstrutura& w);
+    TPaginaConclusao(const TServicosPagina& s, QObject* parent);
     ~TPaginaConclusao() override;
+
+    // The push's progress text in the middle of the page.
+    void TextoGeral(const QString& texto);
 
     void EnviarConfiguracoesClick();
     // After a yes: the reload with its wait box, then the start of the push.
@@ -30,13 +33,16 @@ public:
 
     // The window may close now; while a push is under way this asks first
     // and, on yes, ends the central's link before closing the window itself.
-    bool podeFechar();
+    bool podeFechar() override;
 
     QProgressBar* ProgressEnvio = nullptr;
     QLabel* TextTempoEnvio = nullptr;
     QLabel* TextAvisosEnvio = nullptr; // the warnings of a push done with warnings
 
 private:
+    void criarControles();
+    TImage* ImageEnvioConclusao = nullptr;
+    QLabel* TextEnvioGeral = nullptr;
     void mostrarProgresso(int step, int objetivo, qint64 restanteMs);
     void mostrarConcluido();
     void mostrarFalha(const TResultadoPush& r);

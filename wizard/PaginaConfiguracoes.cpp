@@ -1,11 +1,16 @@
 #include "wizard/PaginaConfiguracoes.h"
 
+#include "wizard/PaginaLogin.h"
+
 #include "dialogs/aboutboxfrm.h"
 #include "webview/EnderecosWeb.h"
+#include "widgets/Image.h"
 #include "webview/NavegadorConfiguracao.h"
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QWebEngineView>
@@ -18,31 +23,48 @@ const QString TPaginaConfiguracoes::msgSemAcesso =
     QStringLiteral("Não foi possível acessar o site de configuração. Verifique a conexão com a internet e "
                    "tente novamente.");
 
-TPaginaConfiguracoes::TPaginaConfiguracoes(TMainEstrutura& w) : TPagina(w)
+TPaginaConfiguracoes::TPaginaConfiguracoes(const TServicosPagina& s, QObject* parent) : TPagina(s, parent)
 {
-    if (w_.PanelCrmConfiguracoes) {
-        navegador_ = new TNavegadorConfiguracao(w_.PanelCrmConfiguracoes);
-        if (QLayout* l = w_.PanelCrmConfiguracoes->layout())
-            l->addWidget(navegador_);
-        connect(navegador_, &TNavegadorConfiguracao::OnLoadEnd, this, [this] {
-            w_.executarJa(QStringLiteral("crmLoadEnd"), [this] { crmLoadEnd(); });
-        });
-        connect(navegador_, &TNavegadorConfiguracao::falhaCarregamento, this,
-                &TPaginaConfiguracoes::falhaCarregamento);
-    }
-    ligar(QStringLiteral("ImageToolConfiguracaoVoltar"), [this] { w_.PreviousPageButtonClick(); });
-    ligar(QStringLiteral("ImageToolConfiguracaoInicio"), [this] { AcessarSiteClick(); });
-    ligar(QStringLiteral("ImageToolConfiguracaoAvancar"), [this] { w_.NextPageButtonClick(); });
-    connect(&w_, &TMainEstrutura::paginaMostrada, this, [this](int i) {
-        if (i == PaginaConfiguracoes) {
-            w_.executarJa(QStringLiteral("TabSheetConfiguracoesShow"), [this] { TabSheetConfiguracoesShow(); });
-        } else if (esperandoSite_) {
-            // Leaving the page ends its wait: the box must not cover another page.
-            esperandoSite_ = false;
-            frmAbout()->CloseFormNotModal();
-        }
+    auto& f = criarFrame(PaginaConfiguracoes, QStringLiteral("Configuracoes"), QStringLiteral("Configurações"));
+    auto* v = new QVBoxLayout(f.central);
+    v->setContentsMargins(4, 0, 4, 4);
+    PanelCrmConfiguracoes = new QWidget(f.central);
+    PanelCrmConfiguracoes->setObjectName(QStringLiteral("PanelCrmConfiguracoes"));
+    auto* l = new QVBoxLayout(PanelCrmConfiguracoes);
+    l->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(PanelCrmConfiguracoes);
+    auto* t = static_cast<QHBoxLayout*>(f.toolbar->layout());
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolConfiguracaoVoltar"), QStringLiteral("tool_voltar.png"), QStringLiteral("Voltar")));
+    t->addStretch(1);
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolConfiguracaoInicio"), QStringLiteral("tool_acessar_site.png"), QStringLiteral("Acessar site")));
+    t->addStretch(1);
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolConfiguracaoAvancar"), QStringLiteral("tool_avancar.png"), QStringLiteral("Avançar")));
+
+    navegador_ = new TNavegadorConfiguracao(PanelCrmConfiguracoes);
+    l->addWidget(navegador_);
+    connect(navegador_, &TNavegadorConfiguracao::OnLoadEnd, this, [this] {
+        executarJa(QStringLiteral("crmLoadEnd"), [this] { crmLoadEnd(); });
     });
+    connect(navegador_, &TNavegadorConfiguracao::falhaCarregamento, this, &TPaginaConfiguracoes::falhaCarregamento);
+    ligar(QStringLiteral("ImageToolConfiguracaoVoltar"), [this] { nav().voltar(); });
+    ligar(QStringLiteral("ImageToolConfiguracaoInicio"), [this] { AcessarSiteClick(); });
+    ligar(QStringLiteral("ImageToolConfiguracaoAvancar"), [this] { nav().avancar(); });
     GetProxy();
+}
+
+void TPaginaConfiguracoes::entrar(int pagina)
+{
+    TPagina::entrar(pagina);
+    executarJa(QStringLiteral("TabSheetConfiguracoesShow"), [this] { TabSheetConfiguracoesShow(); });
+}
+
+void TPaginaConfiguracoes::sair(int)
+{
+    if (esperandoSite_) {
+        // Leaving the page ends its wait: the box must not cover another page.
+        esperandoSite_ = false;
+        frmAbout()->CloseFormNotModal();
+    }
 }
 
 TPaginaConfiguracoes::~TPaginaConfiguracoes()
@@ -70,15 +92,15 @@ void TPaginaConfiguracoes::AcessaConfiguracao()
 {
     if (!navegador_)
         return;
-    const auto central = w_.sel().current_central;
+    const auto central = sel().current_central;
     if (!central || central->id <= 0) {
         navegador_->mostrarAviso(msgSemCentral);
         return;
     }
     esperandoSite_ = true;
     frmAbout()->ShowFormTimedNotModal(msgAcessando, TempoEsperaMs);
-    const TLoginState& login = w_.sessao().login;
-    const QUrl url = EnderecosWeb::urlConfiguracao(w_.sessao().rio().server(), login.Nome_Usuario,
+    const TLoginState& login = sessao().login;
+    const QUrl url = EnderecosWeb::urlConfiguracao(sessao().rio().server(), login.Nome_Usuario,
                                                    login.Senha_Usuario, central->id);
     navegador_->carregar(url);
 }
@@ -104,14 +126,14 @@ void TPaginaConfiguracoes::falhaCarregamento(const QString& detalhe)
 
 void TPaginaConfiguracoes::AcessarSiteClick()
 {
-    const QString usuario = w_.EditUsuario ? w_.EditUsuario->text() : QString();
-    const QUrl url = EnderecosWeb::urlLoginSite(w_.sessao().rio().server(), usuario);
+    const QString usuario = nav().pagina<TPaginaLogin>().usuario();
+    const QUrl url = EnderecosWeb::urlLoginSite(sessao().rio().server(), usuario);
     if (!QDesktopServices::openUrl(url))
-        w_.mostrarMensagem(QStringLiteral("Não foi possível abrir o navegador do sistema."));
+        mostrarMensagem(QStringLiteral("Não foi possível abrir o navegador do sistema."));
 }
 
 void TPaginaConfiguracoes::GetProxy()
 {
-    resultadoProxy_ = GetProxyInfo(EnderecosWeb::raiz(w_.sessao().rio().server()), ProxyInfo);
+    resultadoProxy_ = GetProxyInfo(EnderecosWeb::raiz(sessao().rio().server()), ProxyInfo);
     // A failure leaves ProxyInfo empty; no connection depends on it.
 }

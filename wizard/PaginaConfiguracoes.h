@@ -18,9 +18,11 @@ class TPaginaConfiguracoes : public TPagina {
 public:
     static constexpr int TempoEsperaMs = 20000;
 
-    explicit TPaginaConfiguracoes(TMainEstrutura& w);
+    TPaginaConfiguracoes(const TServicosPagina& s, QObject* parent);
     ~TPaginaConfiguracoes() override;
 
+    void entrar(int pagina) override; // TabSheetConfiguracoesShow
+    void sair(int pagina) override;
     void TabSheetConfiguracoesShow(); // the page's OnShow
     void AcessaConfiguracao();        // the site of the selected central
     void crmLoadEnd();                // a page has loaded: the browser shows
@@ -39,6 +41,8 @@ public:
 
 private:
     void falhaCarregamento(const QString& detalhe);
+
+    QWidget* PanelCrmConfiguracoes = nullptr; // the browser goes into this panel
 
     QPointer<TNavegadorConfiguracao> navegador_;
     int resultadoProxy_ = 0;

@@ -3,6 +3,7 @@
 
 #include "wizard/Pagina.h"
 
+class QLabel;
 class TCortinaPanel;
 
 class TPaginaCortinas : public TPagina {
@@ -13,7 +14,17 @@ public:
     static constexpr int ComandoFecha = 251;
     static constexpr int ComandoPara = 252;
 
-    explicit TPaginaCortinas(TMainEstrutura& w);
+    TPaginaCortinas(const TServicosPagina& s, QObject* parent);
+
+    int paginaSeguinte(int) const override { return PaginaCameras; }
+    int paginaAnterior(int) const override { return PaginaDispositivos; }
+    void limpar() override;
+    // The curtain module's name in the title (TextNameCortinas).
+    void mostrarNome(const QString& nome);
+    // The carousel of the selected curtain module's curtains.
+    void makeScrollBoxCortinas();
+    // The delete control of a curtain's tile.
+    QCoro::Task<> ApagaItemCortina(std::shared_ptr<Tcargas> c);
 
     void AdicionarCortinaClick();
     QCoro::Task<> addNewCortina();
@@ -25,8 +36,10 @@ public:
     void CortinaPara(QObject* Sender, const std::shared_ptr<TIdObject>& Data);
     void CortinaFecha(QObject* Sender, const std::shared_ptr<TIdObject>& Data);
     // Open, stop, close, verify and icon handlers of a new tile (makeScrollBoxCortinas).
-    void anexarPainel(TCortinaPanel* painel, const std::shared_ptr<Tcargas>& carga);
+    void ligarPainel(TCortinaPanel* painel);
 
 private:
+    void criarControles();
+    QLabel* TextNameCortinas = nullptr;
     void testar(const std::shared_ptr<TIdObject>& Data, int comando);
 };

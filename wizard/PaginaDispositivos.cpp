@@ -1,17 +1,23 @@
 #include "wizard/PaginaDispositivos.h"
 
+#include "wizard/Carrosseis.h"
 #include "wizard/PaginaConclusao.h"
+#include "wizard/PaginaCortinas.h"
+#include "wizard/PaginaIAVs.h"
 
 #include "dialogs/waitdevicesfrm.h"
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
+#include "model/Temporizador.h"
 #include "project/Gravacao.h"
 #include "project/RegistroDispositivo.h"
 #include "push/EnvioConfiguracao.h"
 #include "widgets/GatewayPanels.h"
+#include "widgets/Image.h"
 
 #include <QDebug>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -32,22 +38,48 @@ const QString TPaginaDispositivos::textoEnvioFalhou =
 
 namespace {
 
-const QString kSalvando = QStringLiteral("Salvando no servidor. Aguarde.");
 const QString kSemCentral = QStringLiteral("Selecione uma central na página de centrais.");
 
 } // namespace
 
-TPaginaDispositivos::TPaginaDispositivos(TMainEstrutura& w) : TPagina(w)
+TPaginaDispositivos::TPaginaDispositivos(const TServicosPagina& s, QObject* parent) : TPagina(s, parent)
 {
-    ligar(QStringLiteral("ImageToolDispositivosVoltar"), [this] { w_.PreviousPageButtonClick(); });
+    criarControles();
+    ligar(QStringLiteral("ImageToolDispositivosVoltar"), [this] { nav().anterior(); });
     ligar(QStringLiteral("ImageToolDispositivosSalvar"), [this] { SalvarDispositivosClick(); });
     ligar(QStringLiteral("ImageToolDispositivosApagar"), [this] { ApagarDispositivoClick(); });
     ligar(QStringLiteral("ImageToolDispositivosAdicionar"), [this] { AdicionarDispositivosClick(); });
-    ligar(QStringLiteral("ImageToolDispositivosAvancar"), [this] { w_.goCameras(); });
-    connect(&w_.link(), &TMainOrvik::addNewDispositivo, this, &TPaginaDispositivos::addNewDispositivo);
+    ligar(QStringLiteral("ImageToolDispositivosAvancar"), [this] { nav().avancar(); });
+    connect(&link(), &TMainOrvik::addNewDispositivo, this, &TPaginaDispositivos::addNewDispositivo);
+
+    TimerDispositivoProcess = new TTemporizador(relogio(), QStringLiteral("TimerDispositivoProcess"), 50, true, this);
+    connect(TimerDispositivoProcess, &TTemporizador::timeout, this, [this] {
+        TimerDispositivoProcess->stop();
+        makeScrollBoxDispositivos();
+        sel().ptodelete = nullptr;
+    });
+    TimerReconhecerDispositivos =
+        new TTemporizador(relogio(), QStringLiteral("TimerReconhecerDispositivos"), 1000, true, this);
+    connect(TimerReconhecerDispositivos, &TTemporizador::timeout, this, [this] {
+        TimerReconhecerDispositivos->stop();
+        makeScrollBoxDispositivos();
+    });
+}
+
+void TPaginaDispositivos::criarControles()
+{
+    auto& f = criarFrame(PaginaDispositivos, QStringLiteral("Dispositivos"), QStringLiteral("Dispositivos"));
+    construcao::criarBloco(f, QStringLiteral("DISPOSITIVOS DISPONÍVEIS"), QSize(549, 153), QSize(576, 168));
+    auto* t = static_cast<QHBoxLayout*>(f.toolbar->layout());
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolDispositivosVoltar"), QStringLiteral("tool_voltar.png"), QStringLiteral("Voltar")));
+    t->addStretch(1);
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolDispositivosSalvar"), QStringLiteral("tool_salvar.png"), QStringLiteral("Salvar")));
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolDispositivosApagar"), QStringLiteral("tool_apagar.png"), QStringLiteral("Apagar")));
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolDispositivosAdicionar"), QStringLiteral("tool_adicionar.png"), QStringLiteral("Adicionar")));
+    t->addStretch(1);
+    t->addWidget(criarBotao(f, QStringLiteral("ImageToolDispositivosAvancar"), QStringLiteral("tool_avancar.png"), QStringLiteral("Avançar")));
 
     // Under the carousel: the outputs push's stage texts and its outcome.
-    TFramePagina& f = w_.frame(PaginaDispositivos);
     TextEnvioDispositivos = new QLabel(f.central);
     TextEnvioDispositivos->setObjectName(QStringLiteral("TextEnvioDispositivos"));
     TextEnvioDispositivos->setAccessibleName(QStringLiteral("Envio das saídas"));
@@ -67,12 +99,85 @@ TPaginaDispositivos::TPaginaDispositivos(TMainEstrutura& w) : TPagina(w)
         grade->addWidget(TextEnvioDispositivos, 2, 1, Qt::AlignTop | Qt::AlignHCenter);
 }
 
+void TPaginaDispositivos::limpar()
+{
+    carrosseis::destruirPaineis(carrossel(PaginaDispositivos));
+    carrossel(PaginaDispositivos)->ResetScroll();
+}
+
+void TPaginaDispositivos::makeScrollBoxDispositivos()
+{
+    auto& s = sel();
+    carrosseis::reconstruir<Tdispositivos, TDispositivoGatewayIconPanel>(
+        carrossel(PaginaDispositivos), s, s.current_central, s.old_central,
+        [](Tcentral& c) -> TabelaDispositivos& { return c.ldispositivos; }, 57,
+        [this](TDispositivoGatewayIconPanel* p, const std::shared_ptr<Tdispositivos>& d) {
+            const QString arq = carrosseis::arquivoIcone(sel(), d->icones_id);
+            if (!arq.isEmpty())
+                p->setImageName(arq);
+            p->OnClick = [this](QObject* sender, const std::shared_ptr<TIdObject>& data) {
+                auto disp = std::dynamic_pointer_cast<Tdispositivos>(data);
+                executarJa(QStringLiteral("ScrollBoxDispositivosItensOnClick"),
+                           [this, sender, disp] { ScrollBoxDispositivosItensOnClick(sender, disp); });
+            };
+            p->excluirClick = [this](QObject*, const std::shared_ptr<TIdObject>& data) {
+                auto disp = std::dynamic_pointer_cast<Tdispositivos>(data);
+                executar(QStringLiteral("ApagaItemDispositivo"), [this, disp] { return ApagaItemDispositivo(disp); });
+            };
+        });
+    emit repintar();
+}
+
+QCoro::Task<> TPaginaDispositivos::ApagaItemDispositivo(std::shared_ptr<Tdispositivos> d)
+{
+    if (!d)
+        co_return;
+    auto& s = sel();
+    s.ptodelete = d;
+    s.old_central = s.current_central;
+    mostrarEspera(textoSalvando);
+    carrosseis::destruirPaineis(carrossel(PaginaDispositivos));
+    carrosseis::destruirPaineis(carrossel(PaginaIAVs));
+    s.current_central = d->central_pai.lock();
+    // The device, its blaster and its keypads are independent records: their
+    // deletions go out together and are awaited in order.
+    std::vector<QCoro::Task<QString>> exclusoes;
+    exclusoes.push_back(excluir(d, [this, d] { return d->sync(rio()); }));
+    std::shared_ptr<Tiavs> blaster = d->iav_filho.lock();
+    if (!blaster && d->tipo == 4 && s.old_central) {
+        // A device loaded from the cloud is not linked to its blaster: it is the
+        // central's blaster of the same address, as when the device is opened.
+        const int i = s.old_central->liavs.getIndexByMac(d->mac);
+        if (i >= 0)
+            blaster = s.old_central->liavs.at(i);
+    }
+    if (auto v = blaster)
+        exclusoes.push_back(excluir(v, [this, v] { return v->sync(rio()); }, [v] {
+            if (auto c = v->central_pai.lock())
+                c->liavs.removeRecord(v.get());
+        }));
+    if (auto antiga = s.old_central) {
+        const auto keypads = antiga->lkeypads; // the syncs remove the deleted ones
+        for (const auto& k : keypads)
+            if (k && k->mac == d->mac)
+                exclusoes.push_back(excluir(k, [this, k] { return k->sync(rio()); },
+                                            [antiga, k] { antiga->lkeypads.removeRecord(k.get()); }));
+    }
+    QStringList erros;
+    for (auto& tarefa : exclusoes)
+        erros << co_await tarefa;
+    makeScrollBoxDispositivos();
+    TimerDispositivoProcess->start();
+    fecharEspera();
+    reportarErros(erros);
+}
+
 void TPaginaDispositivos::acompanharEnvio()
 {
     if (acompanhando_)
         return;
     acompanhando_ = true;
-    TEnvioConfiguracao& envio = w_.paginaConclusao().envio();
+    TEnvioConfiguracao& envio = nav().pagina<TPaginaConclusao>().envio();
     // Only the outputs push (one stage) speaks here; the full push has its own page.
     auto daqui = [&envio] { return envio.objetivo() == 1; };
     connect(&envio, &TEnvioConfiguracao::TextoGeral, this, [this, daqui](const QString& t) {
@@ -108,7 +213,7 @@ void TPaginaDispositivos::ScrollBoxDispositivosItensOnClick(QObject*, std::share
 {
     if (!Data)
         return;
-    auto& s = w_.sel();
+    auto& s = sel();
     s.old_dispositivo = s.current_dispositivo;
     s.current_dispositivo = Data;
     if (Data->tipo == 4) {
@@ -118,20 +223,20 @@ void TPaginaDispositivos::ScrollBoxDispositivosItensOnClick(QObject*, std::share
         const int i = central ? central->liavs.getIndexByMac(Data->mac) : -1;
         if (i < 0) {
             // Nothing to show on the channels page: say so and stay here.
-            w_.mostrarMensagem(textoSemIAV);
+            mostrarMensagem(textoSemIAV);
         } else {
             s.old_iav = s.current_iav;
             s.current_iav = central->liavs.at(i);
-            w_.makeScrollBoxIAVsCanais();
+            nav().pagina<TPaginaIAVs>().makeScrollBoxIAVsCanais();
             s.old_iav = nullptr;
-            w_.goToCanal();
+            nav().irPara(PaginaControles);
         }
     } else if (Data->tipo == 10) {
-        w_.link().RegistrarRTS();
-        if (w_.TextNameCortinas)
-            w_.TextNameCortinas->setText(Data->nome);
-        w_.makeScrollBoxCortinas();
-        w_.goToCortina();
+        link().RegistrarRTS();
+        auto& cortinas = nav().pagina<TPaginaCortinas>();
+        cortinas.mostrarNome(Data->nome);
+        cortinas.makeScrollBoxCortinas();
+        nav().irPara(PaginaCortinas);
     }
     s.old_dispositivo = nullptr;
 }
@@ -143,14 +248,14 @@ void TPaginaDispositivos::ApagarDispositivoClick()
 
 void TPaginaDispositivos::removeSelectedDispositivo()
 {
-    for (QWidget* p : w_.paineis(PaginaDispositivos))
+    for (QWidget* p : paineis(PaginaDispositivos))
         if (auto* t = qobject_cast<TPanelItem*>(p))
             t->ShowExclude();
 }
 
 void TPaginaDispositivos::AdicionarDispositivosClick()
 {
-    if (w_.ocupado())
+    if (ocupado())
         return; // no second action while one runs
     // The modal wait box blocks the window by itself; no busy cursor over it.
     [](QPointer<TPaginaDispositivos> p) -> QCoro::Task<> {
@@ -161,13 +266,13 @@ void TPaginaDispositivos::AdicionarDispositivosClick()
 
 QCoro::Task<> TPaginaDispositivos::registrarDispositivo()
 {
-    if (!w_.sel().current_central) {
-        w_.mostrarMensagem(kSemCentral);
+    if (!sel().current_central) {
+        mostrarMensagem(kSemCentral);
         co_return;
     }
-    w_.link().setCentralAtual(w_.sel().current_central);
+    link().setCentralAtual(sel().current_central);
     cadastroCancelado_ = false;
-    w_.link().RegistrarDispositivo();
+    link().RegistrarDispositivo();
     Twaitdevices* caixa = waitdevices();
     // "Cancelar": a device that reports after it is not registered.
     const auto conexao = connect(caixa, &Twaitdevices::cancelado, this, [this] { cadastroCancelado_ = true; });
@@ -175,23 +280,23 @@ QCoro::Task<> TPaginaDispositivos::registrarDispositivo()
     const int r = co_await tarefa;
     QObject::disconnect(conexao);
     if (r == mrYes)
-        w_.TimerReconhecerDispositivos->start();
+        TimerReconhecerDispositivos->start();
 }
 
 void TPaginaDispositivos::SalvarDispositivosClick()
 {
-    auto central = w_.sel().current_central;
+    auto central = sel().current_central;
     if (!central) {
-        w_.mostrarMensagem(kSemCentral);
+        mostrarMensagem(kSemCentral);
         return;
     }
     acompanharEnvio();
-    w_.executar(QStringLiteral("SalvarDispositivosClick"), [this, central]() -> QCoro::Task<> {
+    executar(QStringLiteral("SalvarDispositivosClick"), [this, central]() -> QCoro::Task<> {
         avisosEnvio_.clear();
         TextEnvioDispositivos->setText(QString());
         QPointer<QLabel> texto(TextEnvioDispositivos);
         try {
-            auto tarefa = w_.paginaConclusao().envio().iniciarSaidas(central);
+            auto tarefa = nav().pagina<TPaginaConclusao>().envio().iniciarSaidas(central);
             co_await tarefa;
         } catch (...) {
             if (texto)
@@ -226,11 +331,11 @@ QCoro::Task<> TPaginaDispositivos::processarFila()
         if (!self)
             co_return;
         // The refresh rebuilds the current central's carousels (no old parent set).
-        w_.makeScrollBoxDispositivos();
-        w_.makeScrollBoxIAVs();
+        makeScrollBoxDispositivos();
+        nav().pagina<TPaginaIAVs>().makeScrollBoxIAVs();
         emit dispositivoProcessado(res);
         if (!res.salvo)
-            w_.reportarErro(res.erro.isEmpty() ? textoFalhaCadastro : textoFalhaCadastro + QLatin1Char('\n') + res.erro);
+            reportarErro(res.erro.isEmpty() ? textoFalhaCadastro : textoFalhaCadastro + QLatin1Char('\n') + res.erro);
     }
     if (self)
         processando_ = false;
@@ -238,30 +343,30 @@ QCoro::Task<> TPaginaDispositivos::processarFila()
 
 QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::add_new_dispositivo(int tipo, QString versao, int mac)
 {
-    TMainEstrutura::Ocupado ocupado(&w_);
+    TExecutorAcoes::Ocupado ocupado(acoes());
     waitdevices()->CloseForm();
     {
-        auto pausa = TClock::instance().pause(100);
+        auto pausa = relogio().pause(100);
         co_await pausa;
     }
-    w_.mostrarEspera(kSalvando);
+    mostrarEspera(textoSalvando);
     TCadastroDispositivo res;
     {
         auto tarefa = criarRegistros(tipo, versao, mac);
         res = co_await tarefa;
     }
-    w_.fecharEspera();
+    fecharEspera();
     co_return res;
 }
 
 QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, QString versao, int mac)
 {
     TCadastroDispositivo res;
-    auto central = w_.sel().current_central;
-    auto banco = w_.sel().current_bancodados;
+    auto central = sel().current_central;
+    auto banco = sel().current_bancodados;
     if (!central || !banco)
         co_return res;
-    TRegistroModulo registro(w_.rio());
+    TRegistroModulo registro(rio());
     auto tarefa = registro.cadastrar(*banco, central, tipo, versao, mac);
     const TDispositivoRegistrado r = co_await tarefa;
     res.iav = r.iav;
@@ -271,8 +376,4 @@ QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, 
     if (!res.salvo && !TGravacao::ehRecusa(r.resultado.erro()))
         res.erro = r.resultado.erro().mensagem; // a refusal adds nothing to the page's text
     co_return res;
-}
-
-void TPaginaDispositivos::anexarPainel(TDispositivoGatewayIconPanel*, const std::shared_ptr<Tdispositivos>&)
-{
 }

@@ -9,6 +9,7 @@
 
 class QLabel;
 class TDispositivoGatewayIconPanel;
+class TTemporizador;
 
 // What one registration created (the records stored on the service).
 struct TCadastroDispositivo {
@@ -26,7 +27,14 @@ public:
     static const QString textoFalhaCadastro;
     static const QString textoSemIAV;
 
-    explicit TPaginaDispositivos(TMainEstrutura& w);
+    TPaginaDispositivos(const TServicosPagina& s, QObject* parent);
+
+    int paginaSeguinte(int) const override { return PaginaCameras; }
+    void limpar() override;
+    // The carousel of the selected central's devices.
+    void makeScrollBoxDispositivos();
+    // The delete control of a device's tile (with its blaster and keypads).
+    QCoro::Task<> ApagaItemDispositivo(std::shared_ptr<Tdispositivos> d);
 
     // Click on a device: an IR blaster (type 4) opens page 5, a curtain module
     // (type 10) page 3; other types do nothing.
@@ -51,8 +59,6 @@ public:
     QCoro::Task<TCadastroDispositivo> add_new_dispositivo(int tipo, QString versao, int mac);
     int registrosPendentes() const { return int(fila_.size()) + (processando_ ? 1 : 0); }
 
-    void anexarPainel(TDispositivoGatewayIconPanel* painel, const std::shared_ptr<Tdispositivos>& d);
-
 signals:
     void dispositivoProcessado(const TCadastroDispositivo& resultado);
 
@@ -62,7 +68,10 @@ private:
         QString versao;
         int mac;
     };
+    void criarControles();
     QCoro::Task<> processarFila();
+    TTemporizador* TimerDispositivoProcess = nullptr;     // 50 ms: the rebuild after a deletion
+    TTemporizador* TimerReconhecerDispositivos = nullptr; // 1000 ms: the rebuild after a registration
     QCoro::Task<TCadastroDispositivo> criarRegistros(int tipo, QString versao, int mac);
     // Shows the outputs push's progress on this page (connected at the first "Salvar").
     void acompanharEnvio();

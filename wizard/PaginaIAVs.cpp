@@ -1,10 +1,15 @@
 #include "wizard/PaginaIAVs.h"
 
+#include "wizard/Carrosseis.h"
+
+#include <QHBoxLayout>
 #include <QLineEdit>
 
 #include "cloud/CloudError.h"
 #include "ir/ui/FluxoIR.h"
 #include "model/NomesPadrao.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/PanelCarrossel.h"
 #include "widgets/VelAdvScrollBox.h"
@@ -17,7 +22,6 @@
 #include <qcoro/qcorosignal.h>
 
 namespace {
-const QString kSalvando = QStringLiteral("Salvando no servidor. Aguarde.");
 const QString kComunicando = QStringLiteral("Comunicando com o servidor. Aguarde.");
 
 // Counts running tile saves down to zero.
@@ -54,32 +58,242 @@ QCoro::Task<bool> salvarNovo(std::function<QCoro::Task<int>()> sync)
 
 const QString TPaginaIAVs::TextoSalvandoBotoes = QStringLiteral("Salvando botões modificados no servidor. Aguarde.");
 
-TPaginaIAVs::TPaginaIAVs(TMainEstrutura& w) : TPagina(w)
+TPaginaIAVs::TPaginaIAVs(const TServicosPagina& s, QObject* parent) : TPagina(s, parent)
 {
-    ligar(QStringLiteral("ImageToolIAVInicio"), [this] { w_.goDispositivos(); });
-    ligar(QStringLiteral("ImageToolIAVVoltar"), [this] { w_.PreviousPageButtonClick(); });
-    ligar(QStringLiteral("ImageToolIAVAvancar"), [this] { w_.goCameras(); });
+    criarControles();
+    ligar(QStringLiteral("ImageToolIAVInicio"), [this] { nav().irPara(PaginaDispositivos); });
+    ligar(QStringLiteral("ImageToolIAVVoltar"), [this] { nav().voltar(); });
+    ligar(QStringLiteral("ImageToolIAVAvancar"), [this] { nav().avancar(); });
 
-    ligar(QStringLiteral("ImageToolControlesInicio"), [this] { w_.goDispositivos(); });
-    ligar(QStringLiteral("ImageToolControlesVoltar"), [this] { w_.goDispositivos(); });
+    ligar(QStringLiteral("ImageToolControlesInicio"), [this] { nav().irPara(PaginaDispositivos); });
+    ligar(QStringLiteral("ImageToolControlesVoltar"), [this] { nav().voltar(); });
     ligar(QStringLiteral("ImageToolControlesApagar"), [this] { RemoveSelectedCanalClick(); });
     ligarAcao(QStringLiteral("ImageToolControlesAdicionar"), [this] { return addNewCanal(); });
-    ligar(QStringLiteral("ImageToolControlesAvancar"), [this] { w_.goCameras(); });
+    ligar(QStringLiteral("ImageToolControlesAvancar"), [this] { nav().avancar(); });
 
     // Every way out of page 6 saves the modified buttons first.
-    ligarAcao(QStringLiteral("ImageToolIRsInicio"), [this] { return sairDosIRs([this] { w_.goDispositivos(); }); });
-    ligarAcao(QStringLiteral("ImageToolIRsVoltar"),
-              [this] { return sairDosIRs([this] { w_.PreviousPageButtonClick(); }); });
+    ligarAcao(QStringLiteral("ImageToolIRsInicio"),
+              [this] { return sairDosIRs([this] { nav().irPara(PaginaDispositivos); }); });
+    ligarAcao(QStringLiteral("ImageToolIRsVoltar"), [this] { return sairDosIRs([this] { nav().voltar(); }); });
     ligar(QStringLiteral("ImageToolIRsApagar"), [this] { RemoveSelectedIRClick(); });
     ligarAcao(QStringLiteral("ImageToolIRsAdicionar"), [this] { return addNewIR(); });
-    ligar(QStringLiteral("ImageToolIRsAvancar"), [this] { w_.ImageToolIRsAvancarClick(); });
+    ligar(QStringLiteral("ImageToolIRsAvancar"), [this] { ImageToolIRsAvancarClick(); });
 
     // The IR dialogs and the icon chooser: created once, reused.
-    fluxo_ = new TFluxoIR(w_.link(), w_.sel(), &w_);
+    QWidget* dono = janela();
+    fluxo_ = new TFluxoIR(link(), sel(), relogio(), dono);
     fluxo_->setObjectName(QStringLiteral("FluxoIR"));
-    fluxo_->setListaIcones(&w_.sessao().imageList);
-    fluxo_->mensagem = [this](const QString& m) { w_.mostrarMensagem(m, QStringLiteral("Orvik")); };
-    selectIcon_ = new TfrmSelectIcon(&w_);
+    fluxo_->setListaIcones(&sessao().imageList);
+    fluxo_->mensagem = [this](const QString& m) { mostrarMensagem(m, QStringLiteral("Orvik")); };
+    selectIcon_ = new TfrmSelectIcon(dono);
+
+    TimerControleProcess = new TTemporizador(relogio(), QStringLiteral("TimerControleProcess"), 50, true, this);
+    connect(TimerControleProcess, &TTemporizador::timeout, this, [this] {
+        TimerControleProcess->stop();
+        makeScrollBoxIAVs();
+        sel().ptodelete = nullptr;
+    });
+    TimerCanaisProcess = new TTemporizador(relogio(), QStringLiteral("TimerCanaisProcess"), 50, true, this);
+    connect(TimerCanaisProcess, &TTemporizador::timeout, this, [this] {
+        TimerCanaisProcess->stop();
+        makeScrollBoxIAVsCanais();
+        sel().ptodelete = nullptr;
+    });
+}
+
+void TPaginaIAVs::criarControles()
+{
+    const QSize icone(549, 153), moldIcone(576, 168);
+    {
+        auto& f = criarFrame(PaginaIAVs, QStringLiteral("IAVs"), QStringLiteral("IAVs"));
+        construcao::criarBloco(f, QStringLiteral("IR BLASTERS DISPONÍVEIS"), icone, moldIcone);
+        auto* t = static_cast<QHBoxLayout*>(f.toolbar->layout());
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolIAVInicio"), QStringLiteral("tool_inicio.png"), QStringLiteral("Início")));
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolIAVVoltar"), QStringLiteral("tool_voltar.png"), QStringLiteral("Voltar")));
+        t->addStretch(1);
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolIAVAvancar"), QStringLiteral("tool_avancar.png"), QStringLiteral("Avançar")));
+    }
+    {
+        auto& f = criarFrame(PaginaControles, QStringLiteral("Controles"), QStringLiteral("Controles"));
+        construcao::criarBloco(f, QStringLiteral("CONTROLES REMOTOS"), icone, moldIcone);
+        auto* t = static_cast<QHBoxLayout*>(f.toolbar->layout());
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolControlesInicio"), QStringLiteral("tool_inicio.png"), QStringLiteral("Início")));
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolControlesVoltar"), QStringLiteral("tool_voltar.png"), QStringLiteral("Voltar")));
+        t->addStretch(1);
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolControlesApagar"), QStringLiteral("tool_apagar.png"), QStringLiteral("Apagar")));
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolControlesAdicionar"), QStringLiteral("tool_adicionar.png"), QStringLiteral("Adicionar")));
+        t->addStretch(1);
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolControlesAvancar"), QStringLiteral("tool_avancar.png"), QStringLiteral("Avançar")));
+    }
+    {
+        auto& f = criarFrame(PaginaIRs, QStringLiteral("IRs"), QStringLiteral("IRs"));
+        construcao::criarBloco(f, QStringLiteral("BOTÕES DE CONTROLE REMOTO   -"), QSize(609, 221), QSize(636, 236));
+        TextNameControle = construcao::rotuloBranco(f.painelTitulo, QStringLiteral("TextNameControle"), 16, true);
+        static_cast<QHBoxLayout*>(f.painelTitulo->layout())->insertSpacing(1, 8);
+        static_cast<QHBoxLayout*>(f.painelTitulo->layout())->insertWidget(2, TextNameControle, 1, Qt::AlignTop);
+        auto* t = static_cast<QHBoxLayout*>(f.toolbar->layout());
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolIRsInicio"), QStringLiteral("tool_inicio.png"), QStringLiteral("Início")));
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolIRsVoltar"), QStringLiteral("tool_voltar.png"), QStringLiteral("Voltar")));
+        t->addStretch(1);
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolIRsApagar"), QStringLiteral("tool_apagar.png"), QStringLiteral("Apagar")));
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolIRsAdicionar"), QStringLiteral("tool_adicionar.png"), QStringLiteral("Adicionar")));
+        t->addStretch(1);
+        t->addWidget(criarBotao(f, QStringLiteral("ImageToolIRsAvancar"), QStringLiteral("tool_avancar.png"), QStringLiteral("Avançar")));
+    }
+}
+
+int TPaginaIAVs::paginaAnterior(int pagina) const
+{
+    // The channels page goes back to the devices (the channels open from there).
+    return pagina == PaginaControles ? int(PaginaDispositivos) : TPagina::paginaAnterior(pagina);
+}
+
+void TPaginaIAVs::limpar()
+{
+    for (int pagina : {PaginaIRs, PaginaControles, PaginaIAVs}) {
+        carrosseis::destruirPaineis(carrossel(pagina));
+        carrossel(pagina)->ResetScroll();
+    }
+    TextNameControle->clear();
+}
+
+void TPaginaIAVs::ImageToolIRsAvancarClick()
+{
+    executar(QStringLiteral("ImageToolIRsAvancar"), [this]() -> QCoro::Task<> {
+        auto tarefa = SalvarItensIR();
+        const bool salvos = co_await tarefa;
+        // A button that could not be saved keeps the user here, its tile marked, to retry.
+        if (salvos)
+            nav().proxima();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Carousels
+
+void TPaginaIAVs::makeScrollBoxIAVs()
+{
+    auto& s = sel();
+    carrosseis::reconstruir<Tiavs, TIAVsGatewayIconPanel>(
+        carrossel(PaginaIAVs), s, s.current_central, s.old_central,
+        [](Tcentral& c) -> TabelaIAVs& { return c.liavs; }, 57,
+        [this](TIAVsGatewayIconPanel* p, const std::shared_ptr<Tiavs>&) {
+            carrosseis::figuraDecoracao(p, QStringLiteral("blaster.png"));
+            p->OnClick = [this](QObject* sender, const std::shared_ptr<TIdObject>& data) {
+                auto iav = std::dynamic_pointer_cast<Tiavs>(data);
+                executarJa(QStringLiteral("ScrollBoxIAVsOnClick"), [this, sender, iav] { ScrollBoxIAVsOnClick(sender, iav); });
+            };
+            p->excluirClick = [this](QObject*, const std::shared_ptr<TIdObject>& data) {
+                auto iav = std::dynamic_pointer_cast<Tiavs>(data);
+                executar(QStringLiteral("ApagaItemControle"), [this, iav] { return ApagaItemControle(iav); });
+            };
+        });
+    emit repintar();
+}
+
+void TPaginaIAVs::makeScrollBoxIAVsCanais()
+{
+    auto& s = sel();
+    carrosseis::reconstruir<Tiavscanais, TIAVsCanaisGatewayIconPanel>(
+        carrossel(PaginaControles), s, s.current_iav, s.old_iav,
+        [](Tiavs& v) -> TabelaIAVsCanais& { return v.liavscanais; }, 57,
+        [this](TIAVsCanaisGatewayIconPanel* p, const std::shared_ptr<Tiavscanais>& c) {
+            const QString arq = carrosseis::arquivoIcone(sel(), c->icones_id);
+            if (!arq.isEmpty())
+                p->setImageName(arq);
+            p->OnClick = [this](QObject* sender, const std::shared_ptr<TIdObject>& data) {
+                auto canal = std::dynamic_pointer_cast<Tiavscanais>(data);
+                executarJa(QStringLiteral("ScrollBoxIAVsCanaisOnClick"),
+                           [this, sender, canal] { ScrollBoxIAVsCanaisOnClick(sender, canal); });
+            };
+            p->excluirClick = [this](QObject*, const std::shared_ptr<TIdObject>& data) {
+                auto canal = std::dynamic_pointer_cast<Tiavscanais>(data);
+                executar(QStringLiteral("ApagaItemCanal"), [this, canal] { return ApagaItemCanal(canal); });
+            };
+        });
+    emit repintar();
+}
+
+void TPaginaIAVs::makeScrollBoxIAVsCanaisIRs()
+{
+    auto& s = sel();
+    carrosseis::reconstruir<Tiavsirs, TIAVsCanaisIRsGatewayIRPanel>(
+        carrossel(PaginaIRs), s, s.current_canal, s.old_canal,
+        [](Tiavscanais& c) -> TabelaIAVsIRs& { return c.liavsirs; }, 18,
+        [this](TIAVsCanaisIRsGatewayIRPanel* p, const std::shared_ptr<Tiavsirs>& ir) {
+            p->setImageListIcon(&sessao().imageList);
+            p->setImageIndex(sessao().imageList.getIndexById(ir->icones_id));
+            p->loadImage();
+            p->excluirClick = [this](QObject*, const std::shared_ptr<TIdObject>& data) {
+                auto botao = std::dynamic_pointer_cast<Tiavsirs>(data);
+                executar(QStringLiteral("ApagaItemIR"), [this, botao] { return ApagaItemIR(botao); });
+            };
+            ligarPainel(p);
+        });
+    emit repintar();
+}
+
+// ---------------------------------------------------------------------------
+// Deletion
+
+QCoro::Task<> TPaginaIAVs::ApagaItemControle(std::shared_ptr<Tiavs> v)
+{
+    if (!v)
+        co_return;
+    auto& s = sel();
+    s.ptodelete = v;
+    s.old_central = s.current_central;
+    mostrarEspera(textoSalvando);
+    carrosseis::destruirPaineis(carrossel(PaginaIAVs));
+    s.current_central = v->central_pai.lock();
+    auto tarefa = excluir(v, [this, v] { return v->sync(rio()); });
+    const QString erro = co_await tarefa;
+    if (erro.isEmpty()) {
+        if (auto d = v->dispositivo_pai.lock())
+            d->iav_filho = nullptr;
+        if (s.current_central)
+            for (const auto& d : s.current_central->ldispositivos)
+                if (d && d->iav_filho.get() == v.get())
+                    d->iav_filho = nullptr;
+    }
+    TimerControleProcess->start();
+    fecharEspera();
+    reportarErros({erro});
+}
+
+QCoro::Task<> TPaginaIAVs::ApagaItemCanal(std::shared_ptr<Tiavscanais> c)
+{
+    if (!c)
+        co_return;
+    auto& s = sel();
+    s.ptodelete = c;
+    s.old_iav = s.current_iav;
+    mostrarEspera(textoSalvando);
+    carrosseis::destruirPaineis(carrossel(PaginaControles));
+    s.current_iav = c->iav_pai.lock();
+    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
+    const QString erro = co_await tarefa;
+    makeScrollBoxIAVsCanais();
+    TimerCanaisProcess->start();
+    fecharEspera();
+    reportarErros({erro});
+}
+
+QCoro::Task<> TPaginaIAVs::ApagaItemIR(std::shared_ptr<Tiavsirs> ir)
+{
+    if (!ir)
+        co_return;
+    auto& s = sel();
+    s.ptodelete = ir;
+    s.old_canal = s.current_canal;
+    mostrarEspera(textoSalvando);
+    carrosseis::destruirPaineis(carrossel(PaginaIRs));
+    s.current_canal = ir->iav_canal_pai.lock();
+    auto tarefa = excluir(ir, [this, ir] { return ir->sync(rio()); });
+    const QString erro = co_await tarefa;
+    makeScrollBoxIAVsCanaisIRs();
+    fecharEspera();
+    reportarErros({erro});
 }
 
 TPaginaIAVs::~TPaginaIAVs() = default;
@@ -89,29 +303,28 @@ TPaginaIAVs::~TPaginaIAVs() = default;
 
 void TPaginaIAVs::ScrollBoxIAVsOnClick(QObject*, std::shared_ptr<Tiavs> Data)
 {
-    w_.sel().old_iav = w_.sel().current_iav;
-    w_.sel().current_iav = Data;
-    w_.makeScrollBoxIAVsCanais();
-    w_.sel().old_iav = nullptr;
-    w_.goToCanal();
+    sel().old_iav = sel().current_iav;
+    sel().current_iav = Data;
+    makeScrollBoxIAVsCanais();
+    sel().old_iav = nullptr;
+    nav().irPara(PaginaControles);
 }
 
 void TPaginaIAVs::ScrollBoxIAVsCanaisOnClick(QObject*, std::shared_ptr<Tiavscanais> Data)
 {
-    auto& s = w_.sel();
+    auto& s = sel();
     s.old_canal = s.current_canal;
-    w_.mostrarEspera(kComunicando);
+    mostrarEspera(kComunicando);
     s.current_canal = Data;
     // The channel's blaster is the one whose keys new buttons share.
     if (Data)
         if (auto v = Data->iav_pai.lock())
             s.current_iav = v;
-    w_.makeScrollBoxIAVsCanaisIRs();
-    if (w_.TextNameControle)
-        w_.TextNameControle->setText(Data ? Data->nome : QString());
+    makeScrollBoxIAVsCanaisIRs();
+    TextNameControle->setText(Data ? Data->nome : QString());
     s.old_canal = nullptr;
-    w_.goToIR();
-    w_.fecharEspera();
+    nav().irPara(PaginaIRs);
+    fecharEspera();
 }
 
 // ---------------------------------------------------------------------------
@@ -119,7 +332,7 @@ void TPaginaIAVs::ScrollBoxIAVsCanaisOnClick(QObject*, std::shared_ptr<Tiavscana
 
 void TPaginaIAVs::soltarPaineis(int pagina)
 {
-    TPanelCarrossel* car = w_.carrossel(pagina);
+    TPanelCarrossel* car = carrossel(pagina);
     if (!car)
         return;
     for (QWidget* p : car->ScrollBoxCarrossel->components()) {
@@ -136,17 +349,17 @@ void TPaginaIAVs::soltarPaineis(int pagina)
 
 void TPaginaIAVs::AdicionarCanaisClick()
 {
-    w_.executar(QStringLiteral("AdicionarCanaisClick"), [this] { return addNewCanal(); });
+    executar(QStringLiteral("AdicionarCanaisClick"), [this] { return addNewCanal(); });
 }
 
 QCoro::Task<> TPaginaIAVs::addNewCanal()
 {
-    auto& s = w_.sel();
+    auto& s = sel();
     const auto iav = s.current_iav;
     if (!iav)
         co_return;
     s.old_iav = iav;
-    w_.mostrarEspera(kSalvando);
+    mostrarEspera(textoSalvando);
     soltarPaineis(PaginaControles);
 
     auto canal = std::make_shared<Tiavscanais>();
@@ -158,30 +371,30 @@ QCoro::Task<> TPaginaIAVs::addNewCanal()
     canal->quantidade = 0;
     canal->iav_pai = iav;
     iav->liavscanais.append(canal);
-    auto tarefa = salvarNovo([this, canal] { return canal->sync(w_.rio()); });
+    auto tarefa = salvarNovo([this, canal] { return canal->sync(rio()); });
     const bool ok = co_await tarefa;
     // Kept unsaved: opening the channel saves it again.
     if (!ok)
         TAlteracoesPendentes::marcar(canal);
 
-    w_.makeScrollBoxIAVsCanais();
-    w_.fecharEspera();
+    makeScrollBoxIAVsCanais();
+    fecharEspera();
     if (!ok)
-        w_.mostrarMensagem(QString::fromUtf8(kTextoFalhaSalvar), QStringLiteral("Orvik"));
+        mostrarMensagem(QString::fromUtf8(kTextoFalhaSalvar), QStringLiteral("Orvik"));
 }
 
 void TPaginaIAVs::AdicionarIRClick()
 {
-    w_.executar(QStringLiteral("AdicionarIRClick"), [this] { return addNewIR(); });
+    executar(QStringLiteral("AdicionarIRClick"), [this] { return addNewIR(); });
 }
 
 QCoro::Task<> TPaginaIAVs::addNewIR()
 {
-    auto& s = w_.sel();
+    auto& s = sel();
     const auto canal = s.current_canal;
     if (!canal)
         co_return;
-    w_.mostrarEspera(kSalvando);
+    mostrarEspera(textoSalvando);
     s.old_canal = canal;
 
     auto ir = std::make_shared<Tiavsirs>();
@@ -194,17 +407,17 @@ QCoro::Task<> TPaginaIAVs::addNewIR()
     ir->key = GetIRID();
     ir->iav_canal_pai = canal;
     canal->liavsirs.append(ir);
-    auto tarefa = salvarNovo([this, ir] { return ir->sync(w_.rio()); });
+    auto tarefa = salvarNovo([this, ir] { return ir->sync(rio()); });
     const bool ok = co_await tarefa;
     // Kept visibly unsaved (its save picture shown): the save picture and
     // every way out of the page insert it again.
     if (!ok)
         TAlteracoesPendentes::marcar(ir);
 
-    w_.makeScrollBoxIAVsCanaisIRs();
-    w_.fecharEspera();
+    makeScrollBoxIAVsCanaisIRs();
+    fecharEspera();
     if (!ok)
-        w_.mostrarMensagem(QString::fromUtf8(kTextoFalhaSalvar), QStringLiteral("Orvik"));
+        mostrarMensagem(QString::fromUtf8(kTextoFalhaSalvar), QStringLiteral("Orvik"));
 }
 
 int TPaginaIAVs::GetIRID(const Tiavs* iav)
@@ -224,7 +437,7 @@ int TPaginaIAVs::GetIRID(const Tiavs* iav)
 
 int TPaginaIAVs::GetIRID() const
 {
-    const auto& s = w_.sel();
+    const auto& s = sel();
     std::shared_ptr<Tiavs> iav = s.current_iav;
     if (!iav && s.current_canal)
         iav = s.current_canal->iav_pai.lock();
@@ -238,7 +451,7 @@ void TPaginaIAVs::RemoveSelectedCanalClick() { removeSelectedCanal(); }
 
 void TPaginaIAVs::removeSelectedCanal()
 {
-    for (QWidget* p : w_.paineis(PaginaControles))
+    for (QWidget* p : paineis(PaginaControles))
         if (auto* t = qobject_cast<TPanelItem*>(p))
             t->ShowExclude();
 }
@@ -247,16 +460,7 @@ void TPaginaIAVs::RemoveSelectedIRClick() { removeSelectedIR(); }
 
 void TPaginaIAVs::removeSelectedIR()
 {
-    for (QWidget* p : w_.paineis(PaginaIRs))
-        if (auto* t = qobject_cast<TPanelItem*>(p))
-            t->ShowExclude();
-}
-
-void TPaginaIAVs::RemoveSelectedIAVClick() { removeSelectedIAV(); }
-
-void TPaginaIAVs::removeSelectedIAV()
-{
-    for (QWidget* p : w_.paineis(PaginaIAVs))
+    for (QWidget* p : paineis(PaginaIRs))
         if (auto* t = qobject_cast<TPanelItem*>(p))
             t->ShowExclude();
 }
@@ -267,7 +471,7 @@ void TPaginaIAVs::removeSelectedIAV()
 QCoro::Task<bool> TPaginaIAVs::SalvarItensIR()
 {
     QList<QPointer<TPanelModificavel>> tiles;
-    for (QWidget* p : w_.paineis(PaginaIRs)) {
+    for (QWidget* p : paineis(PaginaIRs)) {
         auto* t = qobject_cast<TPanelModificavel*>(p);
         if (!t)
             continue;
@@ -282,7 +486,7 @@ QCoro::Task<bool> TPaginaIAVs::SalvarItensIR()
     }
     if (tiles.isEmpty())
         co_return true;
-    w_.mostrarEspera(TextoSalvandoBotoes);
+    mostrarEspera(TextoSalvandoBotoes);
     TEsperaSalvar espera;
     auto falhou = std::make_shared<bool>(false);
     for (const auto& t : tiles) {
@@ -314,7 +518,7 @@ QCoro::Task<bool> TPaginaIAVs::SalvarItensIR()
         auto zerou = qCoro(&espera, &TEsperaSalvar::zerou);
         co_await zerou;
     }
-    w_.fecharEspera();
+    fecharEspera();
     co_return !*falhou;
 }
 
@@ -330,15 +534,7 @@ QCoro::Task<> TPaginaIAVs::sairDosIRs(std::function<void()> destino)
 // ---------------------------------------------------------------------------
 // Tiles
 
-void TPaginaIAVs::anexarPainel(TIAVsGatewayIconPanel*, const std::shared_ptr<Tiavs>&)
-{
-}
-
-void TPaginaIAVs::anexarPainel(TIAVsCanaisGatewayIconPanel*, const std::shared_ptr<Tiavscanais>&)
-{
-}
-
-void TPaginaIAVs::anexarPainel(TIAVsCanaisIRsGatewayIRPanel* painel, const std::shared_ptr<Tiavsirs>&)
+void TPaginaIAVs::ligarPainel(TIAVsCanaisIRsGatewayIRPanel* painel)
 {
     painel->OnLearnButtonClick = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { aprenderCodigoIr(s, d); };
     painel->OnDBButtonClick = [this](QObject* s, const std::shared_ptr<TIdObject>& d) { bancodadosCodigoIr(s, d); };
@@ -354,7 +550,7 @@ void TPaginaIAVs::aprenderCodigoIr(QObject*, const std::shared_ptr<TIdObject>& D
     auto ir = std::dynamic_pointer_cast<Tiavsirs>(Data);
     if (!ir)
         return;
-    w_.executar(QStringLiteral("aprenderCodigoIr"), [this, ir]() -> QCoro::Task<> {
+    executar(QStringLiteral("aprenderCodigoIr"), [this, ir]() -> QCoro::Task<> {
         auto t = fluxo_->aprenderCodigoIr(ir);
         co_await t;
     });
@@ -365,15 +561,15 @@ void TPaginaIAVs::bancodadosCodigoIr(QObject*, const std::shared_ptr<TIdObject>&
     auto ir = std::dynamic_pointer_cast<Tiavsirs>(Data);
     if (!ir)
         return;
-    w_.executar(QStringLiteral("bancodadosCodigoIr"), [this, ir]() -> QCoro::Task<> {
+    executar(QStringLiteral("bancodadosCodigoIr"), [this, ir]() -> QCoro::Task<> {
         auto t = fluxo_->bancodadosCodigoIr(ir);
         co_await t;
     });
 }
 
-void TPaginaIAVs::VerificarIROnClick(QObject*, const std::shared_ptr<TIdObject>&) { w_.mostrarEspera(kSalvando); }
+void TPaginaIAVs::VerificarIROnClick(QObject*, const std::shared_ptr<TIdObject>&) { mostrarEspera(textoSalvando); }
 
-void TPaginaIAVs::VerificarIRDepoisOnClick(QObject*, const std::shared_ptr<TIdObject>&) { w_.fecharEspera(); }
+void TPaginaIAVs::VerificarIRDepoisOnClick(QObject*, const std::shared_ptr<TIdObject>&) { fecharEspera(); }
 
 void TPaginaIAVs::painelIcones(QObject*, const std::shared_ptr<TIdObject>& Data)
 {
@@ -383,7 +579,7 @@ void TPaginaIAVs::painelIcones(QObject*, const std::shared_ptr<TIdObject>& Data)
     auto* painel = qobject_cast<TPanelIR*>(ir->carousel_item.data());
     if (!painel)
         return;
-    selectIcon_->abrir(painel, &w_.sessao().imageList);
+    selectIcon_->abrir(painel, &sessao().imageList);
 }
 
 #include "PaginaIAVs.moc"

@@ -8,7 +8,9 @@
 
 #include <QPointer>
 
+class QLabel;
 class TFluxoIR;
+class TTemporizador;
 class TfrmSelectIcon;
 class TIAVsGatewayIconPanel;
 class TIAVsCanaisGatewayIconPanel;
@@ -21,8 +23,24 @@ public:
     static constexpr int KeyMaxima = 48;
     static constexpr int KeyCheia = 49;
 
-    explicit TPaginaIAVs(TMainEstrutura& w);
+    TPaginaIAVs(const TServicosPagina& s, QObject* parent);
     ~TPaginaIAVs() override;
+
+    int paginaSeguinte(int) const override { return PaginaCameras; }
+    int paginaAnterior(int pagina) const override;
+    void limpar() override;
+
+    // The carousels of the three pages: the central's blasters, the blaster's
+    // channels, the channel's IR buttons.
+    void makeScrollBoxIAVs();
+    void makeScrollBoxIAVsCanais();
+    void makeScrollBoxIAVsCanaisIRs();
+    // The delete controls of the tiles.
+    QCoro::Task<> ApagaItemControle(std::shared_ptr<Tiavs> v);
+    QCoro::Task<> ApagaItemCanal(std::shared_ptr<Tiavscanais> c);
+    QCoro::Task<> ApagaItemIR(std::shared_ptr<Tiavsirs> ir);
+    // Avançar of the IR buttons page: saves the buttons, then Next.
+    void ImageToolIRsAvancarClick();
 
     void ScrollBoxIAVsOnClick(QObject* Sender, std::shared_ptr<Tiavs> Data);
     void ScrollBoxIAVsCanaisOnClick(QObject* Sender, std::shared_ptr<Tiavscanais> Data);
@@ -34,8 +52,6 @@ public:
     QCoro::Task<> addNewIR();
     void RemoveSelectedIRClick();
     void removeSelectedIR();
-    void RemoveSelectedIAVClick();
-    void removeSelectedIAV();
     // Saves the modified IR buttons of the carousel (leaving page 6 forward)
     // and waits for their saves to end.
     // Answers false when a button could not be saved (its tile stays modified).
@@ -57,17 +73,19 @@ public:
     TFluxoIR& fluxoIR() { return *fluxo_; }
     TfrmSelectIcon* frmSelectIcon() const { return selectIcon_; }
 
-    void anexarPainel(TIAVsGatewayIconPanel* painel, const std::shared_ptr<Tiavs>& iav);
-    void anexarPainel(TIAVsCanaisGatewayIconPanel* painel, const std::shared_ptr<Tiavscanais>& canal);
     // Learn, database, verify, verify-later and icon handlers of an IR button tile.
-    void anexarPainel(TIAVsCanaisIRsGatewayIRPanel* painel, const std::shared_ptr<Tiavsirs>& ir);
+    void ligarPainel(TIAVsCanaisIRsGatewayIRPanel* painel);
 
     static const QString TextoSalvandoBotoes; // "Salvando botões modificados no servidor. Aguarde."
 
 private:
+    void criarControles();
     // Destroys the tiles of a carousel page (first step of a rebuild).
     void soltarPaineis(int pagina);
 
     TFluxoIR* fluxo_ = nullptr;
     TfrmSelectIcon* selectIcon_ = nullptr; // child of the window
+    QLabel* TextNameControle = nullptr;
+    TTemporizador* TimerControleProcess = nullptr; // 50 ms: the rebuilds after a deletion
+    TTemporizador* TimerCanaisProcess = nullptr;   // 50 ms
 };

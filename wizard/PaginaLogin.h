@@ -6,10 +6,15 @@
 
 #include <QUrl>
 
+class QLabel;
+class QLineEdit;
+
 class TPaginaLogin : public TPagina {
     Q_OBJECT
 public:
-    explicit TPaginaLogin(TMainEstrutura& w);
+    TPaginaLogin(const TServicosPagina& s, QObject* parent);
+
+    void entrar(int pagina) override; // the focus goes to the user box
 
     void LoginClick();              // the button (click and double click)
     void EditSenhaKeyDown(int key); // Enter logs in
@@ -17,8 +22,23 @@ public:
     // The login itself (the caller runs it guarded).
     QCoro::Task<> send_login();
 
+    // The user name typed (the web login takes it).
+    QString usuario() const;
+    // A new user registered: its name and password go into the boxes.
+    void preencher(const QString& usuario, const QString& senha);
+    // Back at the login nobody can enter again with the password left in its box.
+    void limparSenha();
+
     static const QString textoEspera; // "Comunicando com o servidor. Aguarde."
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    void criarControles();
+
+    QLineEdit* EditUsuario = nullptr;
+    QLineEdit* EditSenha = nullptr;
+    TImage* BotaoLoginPanel = nullptr;
+    QLabel* lblValidaLogin = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "ir/BancoIR.h"
 #include "ir/ui/confirmirdb.h"
+#include "model/Clock.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ BENCHMARK(BM_LerBanco)->Unit(benchmark::kMillisecond);
 
 void BM_AbrirCaixa(benchmark::State& st)
 {
+    RealClock relogio;
     auto ir = std::make_shared<Tiavsirs>();
     ir->nome = QStringLiteral("Power");
     for (auto _ : st) {
-        Tconfirmirdb dlg(nullptr, QStringLiteral(ORVIK_IRDB_DIR));
+        Tconfirmirdb dlg(relogio, nullptr, QStringLiteral(ORVIK_IRDB_DIR));
         dlg.setBotao(ir);
         dlg.FormActivate();
         dlg.show();
@@ -39,8 +41,9 @@ BENCHMARK(BM_AbrirCaixa)->Unit(benchmark::kMillisecond);
 // Opening again (the box is created once at start-up and shown many times).
 void BM_MostrarCaixa(benchmark::State& st)
 {
+    RealClock relogio;
     auto ir = std::make_shared<Tiavsirs>();
-    Tconfirmirdb dlg(nullptr, QStringLiteral(ORVIK_IRDB_DIR));
+    Tconfirmirdb dlg(relogio, nullptr, QStringLiteral(ORVIK_IRDB_DIR));
     dlg.setBotao(ir);
     for (auto _ : st) {
         dlg.FormActivate();

@@ -12,8 +12,6 @@ TConfirmIRDiscretoFrm* g_discreto = nullptr;
 
 TConfirmIRDiscretoFrm* ConfirmIRDiscretoFrm()
 {
-    if (!g_discreto)
-        new TConfirmIRDiscretoFrm();
     return g_discreto;
 }
 

@@ -28,12 +28,12 @@ QString TFluxoIR::textoConfirmacao(const QString& nomeBotao)
     return QStringLiteral("Deseja utilizar a função para o botão ") + nomeBotao + QStringLiteral(" configurado?");
 }
 
-TFluxoIR::TFluxoIR(TMainOrvik& link, TSelecao& sel, QWidget* owner, const QString& pastaBancoIR)
-    : QObject(owner), FLink(link), FSel(sel), FOwner(owner)
+TFluxoIR::TFluxoIR(TMainOrvik& link, TSelecao& sel, TClock& relogio, QWidget* owner, const QString& pastaBancoIR)
+    : QObject(owner), FLink(link), FSel(sel), FRelogio(relogio), FOwner(owner)
 {
-    FEspera = new Twaitirlearning(owner);
-    FConfirmacao = new Tconfirmirlearng(owner);
-    FBancoDados = new Tconfirmirdb(owner, pastaBancoIR);
+    FEspera = new Twaitirlearning(relogio, owner);
+    FConfirmacao = new Tconfirmirlearng(relogio, owner);
+    FBancoDados = new Tconfirmirdb(relogio, owner, pastaBancoIR);
 
     FConfirmacao->aoSalvar = [this] { ProcessaIRCentral(); };
     FConfirmacao->aoTestar = [this] { TestaIR(); };
@@ -118,7 +118,7 @@ QCoro::Task<> TFluxoIR::MostraIRLearning(QString codigo)
     FCodigoDoAprendizado = true;
     const quint64 numero = FAprendizado;
     QPointer<TFluxoIR> self(this);
-    auto pausa = TClock::instance().pause(PausaConfirmacao);
+    auto pausa = FRelogio.pause(PausaConfirmacao);
     co_await pausa;
     // A newer signal may have arrived meanwhile: the last one shows.
     if (!self || numero != FAprendizado || FSel.current_ir != ir)
@@ -163,7 +163,7 @@ QCoro::Task<> TFluxoIR::ProcessaIRCentral()
         frmAbout()->ShowFormTimedNotModal(QStringLiteral("Aguarde. Enviando código."), TempoEnviando);
         auto envio = EnviaIRCentral(codigo, IP);
         co_await envio;
-        auto pausa = TClock::instance().pause(PausaAntesGravar);
+        auto pausa = FRelogio.pause(PausaAntesGravar);
         co_await pausa;
         if (!self)
             co_return;
@@ -204,7 +204,7 @@ QCoro::Task<bool> TFluxoIR::EnviaIRCentral(QString Texto, QString IP)
         if (!self)
             co_return false;
         FLink.DoSend(q, int(q.size()), 0, IP);
-        auto pausa = TClock::instance().pause(PausaPedaco);
+        auto pausa = FRelogio.pause(PausaPedaco);
         co_await pausa;
     }
     co_return true;

@@ -16,6 +16,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class TClock;
 class TMainOrvik;
 class Tconfirmirdb;
 class Tconfirmirlearng;
@@ -30,7 +31,7 @@ public:
     static constexpr int TempoEnviando = 5000;   // "Aguarde. Enviando código."
 
     // The dialogs are created here, owned by owner (the main window).
-    TFluxoIR(TMainOrvik& link, TSelecao& sel, QWidget* owner, const QString& pastaBancoIR = QString());
+    TFluxoIR(TMainOrvik& link, TSelecao& sel, TClock& relogio, QWidget* owner, const QString& pastaBancoIR = QString());
     ~TFluxoIR() override;
 
     Twaitirlearning* espera() const { return FEspera; }
@@ -83,6 +84,7 @@ private:
     void avisar(const QString& texto);
     TMainOrvik& FLink;
     TSelecao& FSel;
+    TClock& FRelogio;
     QPointer<QWidget> FOwner;
     Twaitirlearning* FEspera = nullptr;
     Tconfirmirlearng* FConfirmacao = nullptr;

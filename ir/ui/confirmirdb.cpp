@@ -56,13 +56,11 @@ QComboBox* novaLista(QWidget* pai, const QString& nome, const QString& rotulo, i
 
 Tconfirmirdb* confirmirdb()
 {
-    if (!g_irdb)
-        new Tconfirmirdb();
     return g_irdb;
 }
 
-Tconfirmirdb::Tconfirmirdb(QWidget* parent, const QString& pasta)
-    : TCaixaBase(parent, Largura, AlturaCompleta, 2)
+Tconfirmirdb::Tconfirmirdb(TClock& relogio, QWidget* parent, const QString& pasta)
+    : TCaixaBase(parent, Largura, AlturaCompleta, 2), FRelogio(relogio)
 {
     setObjectName(QStringLiteral("confirmirdb"));
     setWindowTitle(QStringLiteral("IR BLASTER"));
@@ -124,7 +122,7 @@ Tconfirmirdb::Tconfirmirdb(QWidget* parent, const QString& pasta)
     connect(Image1, &TImage::OnClick, this, &Tconfirmirdb::ButtonSalvarClick);
     connect(botaonao, &TImage::OnClick, this, &Tconfirmirdb::ButtonCancelarClick);
 
-    TimerConfirmBD = new TTimerRelogio(this, 1000);
+    TimerConfirmBD = new TTimerRelogio(FRelogio, this, 1000);
     TimerConfirmBD->setObjectName(QStringLiteral("TimerConfirmBD"));
     TimerConfirmBD->OnTimer = [this] { TimerConfirmBDTimer(); };
 
@@ -311,7 +309,7 @@ QString Tconfirmirdb::dobraBusca(const QString& s)
 
 int Tconfirmirdb::buscar(QComboBox* c, const QString& texto)
 {
-    const qint64 agora = TClock::instance().nowMs();
+    const qint64 agora = FRelogio.nowMs();
     if (c != FBuscaLista || agora - FBuscaMs > IntervaloBusca)
         FBusca.clear();
     FBuscaLista = c;

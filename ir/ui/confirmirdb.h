@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class TImage;
+class TClock;
 class TTimerRelogio;
 
 class Tconfirmirdb : public TCaixaBase {
@@ -27,7 +28,7 @@ public:
     static constexpr int IntervaloBusca = 1000;
 
     // Loads the four tables from pasta (FormCreate); empty: the data folder.
-    explicit Tconfirmirdb(QWidget* parent = nullptr, const QString& pasta = QString());
+    explicit Tconfirmirdb(TClock& relogio, QWidget* parent = nullptr, const QString& pasta = QString());
     ~Tconfirmirdb() override;
 
     QLabel* TextTitulo = nullptr;
@@ -74,6 +75,7 @@ protected:
     void cancelar() override { CloseForm(); }
 
 private:
+    TClock& FRelogio;
     void preencherMarcas();
     void marcaEscolhida();
     void equipamentoEscolhido();

@@ -15,12 +15,10 @@ const QString Tconfirmirlearng::TextoSemCodigo = QStringLiteral("Sem código IR.
 
 Tconfirmirlearng* confirmirlearng()
 {
-    if (!g_confirm)
-        new Tconfirmirlearng();
     return g_confirm;
 }
 
-Tconfirmirlearng::Tconfirmirlearng(QWidget* parent) : TCaixaBase(parent, 340, 356, 2)
+Tconfirmirlearng::Tconfirmirlearng(TClock& relogio, QWidget* parent) : TCaixaBase(parent, 340, 356, 2)
 {
     setObjectName(QStringLiteral("confirmirlearng"));
     setWindowTitle(QStringLiteral("Orvik"));
@@ -74,7 +72,7 @@ Tconfirmirlearng::Tconfirmirlearng(QWidget* parent) : TCaixaBase(parent, 340, 35
     setTabOrder(ButtonSim, Image1);
     setTabOrder(Image1, ButtonNao);
 
-    TimerConfirmLearning = new TTimerRelogio(this, 1000);
+    TimerConfirmLearning = new TTimerRelogio(relogio, this, 1000);
     TimerConfirmLearning->setObjectName(QStringLiteral("TimerConfirmLearning"));
     TimerConfirmLearning->OnTimer = [this] { CloseForm(); };
 }

@@ -11,12 +11,13 @@
 
 class QLabel;
 class TImage;
+class TClock;
 class TTimerRelogio;
 
 class Tconfirmirlearng : public TCaixaBase {
     Q_OBJECT
 public:
-    explicit Tconfirmirlearng(QWidget* parent = nullptr);
+    explicit Tconfirmirlearng(TClock& relogio, QWidget* parent = nullptr);
     ~Tconfirmirlearng() override;
 
     QLabel* TextTitulo = nullptr;

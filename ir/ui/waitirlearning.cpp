@@ -11,12 +11,10 @@ Twaitirlearning* g_wait = nullptr;
 
 Twaitirlearning* waitirlearning()
 {
-    if (!g_wait)
-        new Twaitirlearning();
     return g_wait;
 }
 
-Twaitirlearning::Twaitirlearning(QWidget* parent) : TCaixaBase(parent, 360, 352, 2)
+Twaitirlearning::Twaitirlearning(TClock& relogio, QWidget* parent) : TCaixaBase(parent, 360, 352, 2)
 {
     setObjectName(QStringLiteral("waitirlearning"));
     setWindowTitle(QStringLiteral("Orvik"));
@@ -46,10 +44,10 @@ Twaitirlearning::Twaitirlearning(QWidget* parent) : TCaixaBase(parent, 360, 352,
     TextMSG->setGeometry(10, 282, pw - 20, 56);
     TextMSG->setText(QStringLiteral("Aperte o botão para que o botão do controle remoto seja reconhecido."));
 
-    TimerAnimacao = new TTimerRelogio(this, TempoAnimacao);
+    TimerAnimacao = new TTimerRelogio(relogio, this, TempoAnimacao);
     TimerAnimacao->setObjectName(QStringLiteral("TimerAnimacao"));
     TimerAnimacao->OnTimer = [this] { TimerAnimacaoTimer(); };
-    TimerWaitDevices = new TTimerRelogio(this, 10000);
+    TimerWaitDevices = new TTimerRelogio(relogio, this, 10000);
     TimerWaitDevices->setObjectName(QStringLiteral("TimerWaitDevices"));
     TimerWaitDevices->OnTimer = [this] { TimerWaitDevicesTimer(); };
 }

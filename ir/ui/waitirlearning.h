@@ -8,6 +8,7 @@
 
 class QLabel;
 class TImage;
+class TClock;
 class TTimerRelogio;
 
 class Twaitirlearning : public TCaixaBase {
@@ -16,7 +17,7 @@ public:
     static constexpr int TempoEspera = 12000;   // time limit, from display
     static constexpr int TempoAnimacao = 2000;  // picture change
 
-    explicit Twaitirlearning(QWidget* parent = nullptr);
+    explicit Twaitirlearning(TClock& relogio, QWidget* parent = nullptr);
     ~Twaitirlearning() override;
 
     QLabel* TextTitulo = nullptr;

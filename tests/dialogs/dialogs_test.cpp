@@ -61,10 +61,10 @@ class Caixas : public ::testing::Test {
 public:
     TestClock clock{TestClock::Mode::Manual};
     ScopedClock scoped{&clock};
-    TfrmAbout about;
-    Tconfirmbox confirm;
-    TConfirmBoxImage confirmImage;
-    Twaitdevices wait;
+    TfrmAbout about{clock};
+    Tconfirmbox confirm{clock};
+    TConfirmBoxImage confirmImage{clock};
+    Twaitdevices wait{clock};
 
     void avancar(qint64 ms)
     {
@@ -234,7 +234,7 @@ TEST(CaixasRelogioInstantaneo, TimedWaitReturnsAtOnceAndRecordsItsLimit)
 {
     TestClock clock(TestClock::Mode::Instant);
     ScopedClock scoped(&clock);
-    TfrmAbout about;
+    TfrmAbout about(clock);
     const int r = QCoro::waitFor(about.ShowFormTimed(QStringLiteral("Procurando Centrais"), 3000));
     EXPECT_EQ(r, mrCancel);
     EXPECT_EQ(clock.pauses(), QList<int>{3000}); // no animation frames recorded
@@ -327,7 +327,7 @@ TEST(TimerRelogio, RepeatsRestartsOnNewIntervalAndStops)
 {
     TestClock clock(TestClock::Mode::Manual);
     ScopedClock scoped(&clock);
-    TTimerRelogio t(nullptr, 1000);
+    TTimerRelogio t(clock, nullptr, 1000);
     QList<qint64> disparos;
     t.OnTimer = [&] { disparos << clock.nowMs(); };
     t.setEnabled(true);
@@ -375,18 +375,19 @@ TEST_F(Caixas, ControlsCarryTheirNamesAndButtonsTheirWords)
 
 TEST(CaixasGlobais, OneBoxEachReusedAcrossCalls)
 {
-    auto* a = new TfrmAbout();
+    TestClock clock(TestClock::Mode::Manual);
+    auto* a = new TfrmAbout(clock);
     EXPECT_EQ(frmAbout(), a);
     EXPECT_EQ(frmAbout(), frmAbout());
+    auto* segunda = new TfrmAbout(clock); // the first one made stays the shared one
+    EXPECT_EQ(frmAbout(), a);
+    delete segunda;
     delete a;
-    TfrmAbout* criado = frmAbout(); // nobody created one: made on first use
-    ASSERT_NE(criado, nullptr);
-    EXPECT_EQ(frmAbout(), criado);
-    delete criado;
-    auto* c = new Tconfirmbox();
+    EXPECT_EQ(frmAbout(), nullptr); // gone with the box
+    auto* c = new Tconfirmbox(clock);
     EXPECT_EQ(confirmbox(), c);
     delete c;
-    auto* w = new Twaitdevices();
+    auto* w = new Twaitdevices(clock);
     EXPECT_EQ(waitdevices(), w);
     delete w;
 }

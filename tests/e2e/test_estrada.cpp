@@ -5,6 +5,12 @@
 // central; save it; go on to Conclusão; send; "Concluído". The centrals'
 // transcripts and the service's database are checked at the end.
 #include "Estrada.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "dialogs/confirmboxfrm.h"
 #include "dialogs/waitdevicesfrm.h"
@@ -162,10 +168,10 @@ protected:
         cfg.server = nuvem->base();
         cfg.discoveryAddress = QStringLiteral("127.255.255.255");
         cfg.bindAddress = enderecoPC();
-        w = std::make_unique<TMainEstrutura>();
+        w = std::unique_ptr<TMainEstrutura>(testes::novaJanelaPrincipal());
         w->resize(TMainEstrutura::LarguraProjeto, TMainEstrutura::AlturaProjeto);
         w->show();
-        ASSERT_TRUE(esperar([&] { return !w->TimerInicioLogin->isActive() && w->paginaAtual() == PaginaLogin; }));
+        ASSERT_TRUE(esperar([&] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerInicioLogin"))->isActive() && w->navegacao().paginaAtual() == PaginaLogin; }));
     }
     void TearDown() override
     {
@@ -194,8 +200,8 @@ protected:
         return q.value(0);
     }
 
-    bool livre() const { return !w->ocupado(); }
-    TImage* botao(const char* nome) const { return w->botao(QString::fromLatin1(nome)); }
+    bool livre() const { return !w->acoes().ocupado(); }
+    TImage* botao(const char* nome) const { return w->navegacao().botao(QString::fromLatin1(nome)); }
 
     static inline QTemporaryDir* pasta = nullptr;
     static inline CloudServerFixture* nuvem = nullptr;
@@ -210,7 +216,7 @@ protected:
 
 TEST_F(Estrada, DoLoginAoEnvioConcluido)
 {
-    TSelecao& sel = w->sel();
+    TSelecao& sel = w->contexto().sessao.sel;
     // Pictures of the boxes that come and go while the centrals answer.
     QStringList fotografadas;
     VigiaDeJanelas vigia([&](QWidget* janela) {
@@ -225,13 +231,13 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     });
 
     // ---- Login -------------------------------------------------------------
-    QTest::keyClicks(w->EditUsuario, QStringLiteral("demo"));
-    QTest::keyClicks(w->EditSenha, nuvem->senha());
-    EXPECT_NE(w->EditSenha->echoMode(), QLineEdit::Normal) << "a senha aparece na tela";
+    QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("EditUsuario")), QStringLiteral("demo"));
+    QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("EditSenha")), nuvem->senha());
+    EXPECT_NE(w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->echoMode(), QLineEdit::Normal) << "a senha aparece na tela";
     foto(w.get(), QStringLiteral("e2e_01_login"));
-    clicar(w->BotaoLoginPanel);
-    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaCentrais && livre(); }, 30000))
-        << "página " << w->paginaAtual() << "; " << w->ultimaMensagem().toStdString();
+    clicar(w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel")));
+    ASSERT_TRUE(esperar([&] { return w->navegacao().paginaAtual() == PaginaCentrais && livre(); }, 30000))
+        << "página " << w->navegacao().paginaAtual() << "; " << w->erros().ultimaMensagem().toStdString();
     ASSERT_TRUE(sel.current_bancodados);
 
     // ---- Centrais: the known central marked, the new one added and saved ----
@@ -243,7 +249,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
         [&] {
             auto a = porMac(macCentralProjeto()), b = porMac(macCentralNova());
             return a && b && a->ativo && b->ativo && b->id > 0 && a->carousel_item && b->carousel_item &&
-                   w->paginaCentrais().respostasPendentes() == 0 && livre() && !visivel<QDialog>();
+                   w->pagina<TPaginaCentrais>().respostasPendentes() == 0 && livre() && !visivel<QDialog>();
         },
         20000))
         << "centrais no projeto: " << lista.size();
@@ -264,14 +270,14 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     foto(w.get(), QStringLiteral("e2e_02_centrais"));
 
     // ---- Open the central ---------------------------------------------------
-    ASSERT_TRUE(rolarAte(w->carrossel(PaginaCentrais), painelCentral));
+    ASSERT_TRUE(rolarAte(w->navegacao().carrossel(PaginaCentrais), painelCentral));
     clicar(painelCentral->ImageIcone);
-    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaDispositivos && livre(); }, 30000))
-        << w->ultimaMensagem().toStdString();
+    ASSERT_TRUE(esperar([&] { return w->navegacao().paginaAtual() == PaginaDispositivos && livre(); }, 30000))
+        << w->erros().ultimaMensagem().toStdString();
     ASSERT_EQ(sel.current_central, central);
     const int dispositivosAntes = int(central->ldispositivos.size());
     EXPECT_EQ(dispositivosAntes, 5);
-    EXPECT_EQ(w->paineis(PaginaDispositivos).size(), dispositivosAntes);
+    EXPECT_EQ(w->navegacao().paineis(PaginaDispositivos).size(), dispositivosAntes);
     foto(w.get(), QStringLiteral("e2e_03_dispositivos"));
 
     // ---- Register a dimmer --------------------------------------------------
@@ -282,11 +288,11 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     ASSERT_TRUE(esperar(
         [&] {
             auto d = porMacDisp(kDimmerMac);
-            return d && d->id > 0 && d->lcargas.size() == 4 && w->paginaDispositivos().registrosPendentes() == 0 &&
-                   !visivel<Twaitdevices>() && !w->TimerReconhecerDispositivos->isActive() && livre();
+            return d && d->id > 0 && d->lcargas.size() == 4 && w->pagina<TPaginaDispositivos>().registrosPendentes() == 0 &&
+                   !visivel<Twaitdevices>() && !w->findChild<TTemporizador*>(QStringLiteral("TimerReconhecerDispositivos"))->isActive() && livre();
         },
         20000))
-        << w->ultimaMensagem().toStdString();
+        << w->erros().ultimaMensagem().toStdString();
     EXPECT_TRUE(vigia.mostradas.contains(QStringLiteral("Twaitdevices"))) << "a caixa de espera do dispositivo não apareceu";
     const auto dimmer = porMacDisp(kDimmerMac);
     EXPECT_EQ(dimmer->nome, QStringLiteral("Dimmer 2")); // the project has a "Dimmer" already
@@ -298,10 +304,10 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
         EXPECT_GT(dimmer->lcargas[p]->id, 0);
     }
     EXPECT_EQ(int(central->ldispositivos.size()), dispositivosAntes + 1);
-    EXPECT_EQ(w->paineis(PaginaDispositivos).size(), dispositivosAntes + 1);
+    EXPECT_EQ(w->navegacao().paineis(PaginaDispositivos).size(), dispositivosAntes + 1);
     EXPECT_EQ(consulta(QStringLiteral("select count(*) from cargas where dispositivos_id = ?"), {dimmer->id}).toInt(), 4);
     EXPECT_TRUE(projeto->textosUdp().contains(QStringLiteral("REGISTER DEVICE")));
-    EXPECT_TRUE(rolarAte(w->carrossel(PaginaDispositivos), qobject_cast<QWidget*>(dimmer->carousel_item.data())))
+    EXPECT_TRUE(rolarAte(w->navegacao().carrossel(PaginaDispositivos), qobject_cast<QWidget*>(dimmer->carousel_item.data())))
         << "o dimmer novo não aparece no carrossel";
     foto(w.get(), QStringLiteral("e2e_05_dimmer"));
 
@@ -309,14 +315,14 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     const auto dispIav =
         achar<Tdispositivos>(central->ldispositivos, [](const Tdispositivos& d) { return d.tipo == 4; });
     ASSERT_TRUE(dispIav && dispIav->carousel_item);
-    ASSERT_TRUE(rolarAte(w->carrossel(PaginaDispositivos), qobject_cast<QWidget*>(dispIav->carousel_item.data())));
+    ASSERT_TRUE(rolarAte(w->navegacao().carrossel(PaginaDispositivos), qobject_cast<QWidget*>(dispIav->carousel_item.data())));
     clicar(qobject_cast<TPanelItem*>(dispIav->carousel_item.data())->ImageIcone);
-    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaControles && livre(); }));
+    ASSERT_TRUE(esperar([&] { return w->navegacao().paginaAtual() == PaginaControles && livre(); }));
     ASSERT_TRUE(sel.current_iav);
     const auto iav = sel.current_iav;
     EXPECT_EQ(iav->mac, dispIav->mac);
     const int canaisAntes = int(iav->liavscanais.size());
-    EXPECT_EQ(w->paineis(PaginaControles).size(), canaisAntes);
+    EXPECT_EQ(w->navegacao().paineis(PaginaControles).size(), canaisAntes);
 
     // ---- Add a remote control and open it -------------------------------------
     clicar(botao("ImageToolControlesAdicionar"));
@@ -327,12 +333,12 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     const auto canal = iav->liavscanais.last();
     EXPECT_EQ(canal->nome, QStringLiteral("Canal de ") + iav->nome);
     EXPECT_EQ(canal->numero, canaisAntes);
-    ASSERT_TRUE(rolarAte(w->carrossel(PaginaControles), qobject_cast<QWidget*>(canal->carousel_item.data())));
+    ASSERT_TRUE(rolarAte(w->navegacao().carrossel(PaginaControles), qobject_cast<QWidget*>(canal->carousel_item.data())));
     foto(w.get(), QStringLiteral("e2e_06_controles"));
     clicar(qobject_cast<TPanelItem*>(canal->carousel_item.data())->ImageIcone);
-    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaIRs && livre(); }));
+    ASSERT_TRUE(esperar([&] { return w->navegacao().paginaAtual() == PaginaIRs && livre(); }));
     EXPECT_EQ(sel.current_canal, canal);
-    EXPECT_EQ(w->TextNameControle->text(), canal->nome);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("TextNameControle"))->text(), canal->nome);
 
     // ---- Add a button --------------------------------------------------------
     clicar(botao("ImageToolIRsAdicionar"));
@@ -351,7 +357,7 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     ASSERT_TRUE(painelIr);
     clicar(painelIr->ImageBotaoAprender);
     ASSERT_TRUE(esperar([&] { return visivel<Tconfirmirlearng>() != nullptr; }, 20000))
-        << "a confirmação do código aprendido não apareceu; " << w->ultimaMensagem().toStdString();
+        << "a confirmação do código aprendido não apareceu; " << w->erros().ultimaMensagem().toStdString();
     EXPECT_TRUE(projeto->textosUdp().contains(QStringLiteral("CAPTURE IR")));
     EXPECT_TRUE(vigia.mostradas.contains(QStringLiteral("Twaitirlearning"))) << "a caixa de aprendizado não apareceu";
     EXPECT_FALSE(ir->codigo.isEmpty());
@@ -378,19 +384,19 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
 
     // ---- On to Conclusão (the buttons are saved on the way) --------------------
     clicar(botao("ImageToolIRsAvancar"));
-    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaCameras && livre(); }));
+    ASSERT_TRUE(esperar([&] { return w->navegacao().paginaAtual() == PaginaCameras && livre(); }));
     ASSERT_TRUE(esperar([&] {
         return consulta(QStringLiteral("select codigo from iavs_irs where id = ?"), {ir->id}).toString() == ir->codigo;
     })) << "o código aprendido não foi salvo no serviço";
     clicar(botao("ImageToolCameraAvancar"));
-    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaConfiguracoes && livre(); }));
+    ASSERT_TRUE(esperar([&] { return w->navegacao().paginaAtual() == PaginaConfiguracoes && livre(); }));
     // The web configuration opens with its wait box; the user waits for it to go.
     EXPECT_TRUE(esperar([&] { return !visivel<QDialog>(); }, 15000))
         << "a caixa sobre a página de configurações não fechou: "
         << nomeDaCaixa();
     foto(w.get(), QStringLiteral("e2e_11_configuracoes"));
     clicar(botao("ImageToolConfiguracaoAvancar"));
-    ASSERT_TRUE(esperar([&] { return w->paginaAtual() == PaginaConclusao && livre(); }));
+    ASSERT_TRUE(esperar([&] { return w->navegacao().paginaAtual() == PaginaConclusao && livre(); }));
     EXPECT_EQ(visivel<QDialog>(), nullptr) << "uma caixa ficou aberta sobre a página Conclusão: " << nomeDaCaixa();
     foto(w.get(), QStringLiteral("e2e_12_conclusao"));
 
@@ -405,15 +411,15 @@ TEST_F(Estrada, DoLoginAoEnvioConcluido)
     clicar(pergunta->ButtonSim);
     // The demo project leaves items out (passwords, keys without a scene): done, with its warnings listed.
     ASSERT_TRUE(esperar([&] {
-        return w->TextEnvioGeral->text().startsWith(QStringLiteral("Concluído")) && livre();
-    }, 60000)) << "ficou em: " << w->TextEnvioGeral->text().toStdString() << "; " << w->ultimaMensagem().toStdString();
+        return w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->text().startsWith(QStringLiteral("Concluído")) && livre();
+    }, 60000)) << "ficou em: " << w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->text().toStdString() << "; " << w->erros().ultimaMensagem().toStdString();
     {
-        const auto resultado = w->paginaConclusao().envio().resultado();
+        const auto resultado = w->pagina<TPaginaConclusao>().envio().resultado();
         ASSERT_TRUE(resultado.has_value());
         EXPECT_TRUE(resultado->concluido());
-        EXPECT_EQ(w->TextEnvioGeral->text(), resultado->resumo());
-        EXPECT_EQ(w->paginaConclusao().TextAvisosEnvio->isVisible(), !resultado->avisos.isEmpty());
-        EXPECT_EQ(w->paginaConclusao().TextAvisosEnvio->text().count(QStringLiteral("\n• ")),
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->text(), resultado->resumo());
+        EXPECT_EQ(w->pagina<TPaginaConclusao>().TextAvisosEnvio->isVisible(), !resultado->avisos.isEmpty());
+        EXPECT_EQ(w->pagina<TPaginaConclusao>().TextAvisosEnvio->text().count(QStringLiteral("\n• ")),
                   resultado->avisos.size());
     }
     foto(w.get(), QStringLiteral("e2e_14_concluido"));

@@ -1,4 +1,10 @@
 #include "Apoio.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -32,10 +38,10 @@ QString salvarTela(QWidget* w, const QString& nome)
 namespace apoio {
 TMainEstrutura* novaJanela()
 {
-    auto* w = new TMainEstrutura;
+    auto* w = testes::novaJanelaPrincipal();
     w->resize(TMainEstrutura::LarguraProjeto, TMainEstrutura::AlturaProjeto);
     w->show();
-    esperar([w] { return !w->TimerInicioLogin->isActive(); });
+    esperar([w] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerInicioLogin"))->isActive(); });
     return w;
 }
 } // namespace apoio

@@ -4,6 +4,12 @@
 // the test command; refused codes still send the store frame; a capture
 // error ends the wait; a code chosen from the database reaches the central.
 #include "Apoio.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "dialogs/aboutboxfrm.h"
 #include "ir/FuncoesIR.h"
@@ -49,7 +55,7 @@ protected:
         TSom::setSaida([this](const QList<TTom>& t, const QByteArray&) { tons << t; });
 
         w.reset(apoio::novaJanela());
-        ASSERT_TRUE(w->link().udpAtivo()) << w->link().erroUdp().toStdString();
+        ASSERT_TRUE(w->contexto().link.udpAtivo()) << w->contexto().link.erroUdp().toStdString();
         banco = std::make_shared<TBancoDados>();
         central = std::make_shared<Tcentral>();
         central->IP = kCentral;
@@ -70,14 +76,14 @@ protected:
         ir->key = kKey;
         ir->iav_canal_pai = canal;
         canal->liavsirs.append(ir);
-        auto& s = w->sel();
+        auto& s = w->contexto().sessao.sel;
         s.current_bancodados = banco;
         s.current_central = central;
         s.current_iav = iav;
         s.current_canal = canal;
         s.current_ir = ir;
-        w->link().setCentralAtual(central);
-        auto& lista = w->sessao().imageList;
+        w->contexto().link.setCentralAtual(central);
+        auto& lista = w->contexto().sessao.imageList;
         for (int i = 0; i < 2; ++i) {
             auto it = std::make_shared<TImageItem>();
             it->ID = i + 1;
@@ -91,7 +97,7 @@ protected:
         w.reset();
         TSom::setSaida([](const QList<TTom>&, const QByteArray&) {});
     }
-    TFluxoIR& fluxo() { return w->paginaIAVs().fluxoIR(); }
+    TFluxoIR& fluxo() { return w->pagina<TPaginaIAVs>().fluxoIR(); }
     Tconfirmirlearng* confirmacao() { return fluxo().confirmacao(); }
 
     // Hex of every datagram the simulated central received, in order.
@@ -115,7 +121,7 @@ protected:
     // Learns through the page as the tile's learn button does.
     void aprender()
     {
-        w->paginaIAVs().aprenderCodigoIr(nullptr, ir);
+        w->pagina<TPaginaIAVs>().aprenderCodigoIr(nullptr, ir);
     }
 
     std::unique_ptr<lantest::SimProcess> sim;
@@ -137,7 +143,7 @@ TEST_F(Central, AprenderUmSinalNECTerminaNaConfirmacaoComOCodigo)
     ASSERT_TRUE(apoio::esperar([&] { return confirmacao()->isVisible(); }, 8000));
     EXPECT_FALSE(fluxo().espera()->isVisible());
     EXPECT_EQ(ir->codigo, esperado);
-    EXPECT_EQ(w->link().MemoLearning(), esperado);
+    EXPECT_EQ(w->contexto().link.MemoLearning(), esperado);
     EXPECT_TRUE(ir->codigo.startsWith(QStringLiteral("0000 006D ")));
     EXPECT_EQ(confirmacao()->TextMSG->text(), QStringLiteral("Deseja utilizar a função para o botão Power configurado?"));
     EXPECT_EQ(confirmacao()->TextTitulo->text(), QStringLiteral("Confirmação"));
@@ -147,7 +153,7 @@ TEST_F(Central, AprenderUmSinalNECTerminaNaConfirmacaoComOCodigo)
     ASSERT_EQ(tons[0].size(), 3);
     EXPECT_EQ(tons[0][0].frequenciaHz, 800);
     EXPECT_EQ(tons[0][2].frequenciaHz, 1200);
-    EXPECT_EQ(w->sel().current_ir, ir);
+    EXPECT_EQ(w->contexto().sessao.sel.current_ir, ir);
     ASSERT_TRUE(lantest::esperar([&] { return sim->textosUDP().contains("CAPTURE IR"); }));
     apoio::salvarTela(confirmacao(), QStringLiteral("ir_confirmacao_aprendido"));
 }
@@ -208,8 +214,8 @@ TEST_F(Central, CodigoRecusadoAindaEnviaAGravacao)
         confirmacao()->ButtonSim->click();
         ASSERT_TRUE(apoio::esperar([&] { return confirmacao()->TextResposta->text() == QStringLiteral("OK"); }, 8000))
             << c.nome;
-        EXPECT_EQ(w->ultimaMensagem(), c.mensagem) << c.nome;
-        EXPECT_TRUE(w->ultimaMensagem().startsWith(c.mensagem.left(c.mensagem.indexOf('\n'))));
+        EXPECT_EQ(w->erros().ultimaMensagem(), c.mensagem) << c.nome;
+        EXPECT_TRUE(w->erros().ultimaMensagem().startsWith(c.mensagem.left(c.mensagem.indexOf('\n'))));
         ASSERT_TRUE(lantest::esperar([&] { return recebidos(*sim).size() > antes; }));
         EXPECT_EQ(recebidos(*sim).mid(antes), QStringList{hex(QByteArray::fromHex("0b52053412"))}) << c.nome;
     }
@@ -221,7 +227,7 @@ TEST_F(Central, ErroDeCapturaFechaAEsperaSemConfirmacao)
                              apoio::buildDir() + QStringLiteral("/irpages_sim_83.jsonl"));
     ASSERT_TRUE(erro.pronto()) << erro.saida().toStdString();
     central->IP = kCentralErro;
-    w->link().setCentralAtual(central);
+    w->contexto().link.setCentralAtual(central);
     ir->codigo = QStringLiteral("0000 006D 0000 0001 0010 0020");
     TestClock relogio(TestClock::Mode::Manual);
     ScopedClock sc(&relogio);
@@ -234,23 +240,23 @@ TEST_F(Central, ErroDeCapturaFechaAEsperaSemConfirmacao)
     EXPECT_FALSE(confirmacao()->isVisible());
     EXPECT_EQ(ir->codigo, QStringLiteral("0000 006D 0000 0001 0010 0020"));
     EXPECT_TRUE(tons.isEmpty());
-    EXPECT_EQ(w->ultimaMensagem(), TFluxoIR::MsgErroCaptura); // says why
-    EXPECT_FALSE(w->ocupado());
+    EXPECT_EQ(w->erros().ultimaMensagem(), TFluxoIR::MsgErroCaptura); // says why
+    EXPECT_FALSE(w->acoes().ocupado());
 }
 
 TEST_F(Central, SemSinalNoTempoAvisaOUsuario)
 {
     // Nobody answers at this address.
     central->IP = QStringLiteral("127.0.0.84");
-    w->link().setCentralAtual(central);
+    w->contexto().link.setCentralAtual(central);
     TestClock relogio(TestClock::Mode::Manual);
     ScopedClock sc(&relogio);
     aprender();
     ASSERT_TRUE(apoio::esperar([&] { return fluxo().espera()->isVisible(); }, 2000));
     relogio.advance(Twaitirlearning::TempoEspera);
     ASSERT_TRUE(apoio::esperar([&] { return !fluxo().espera()->isVisible(); }, 2000));
-    ASSERT_TRUE(apoio::esperar([&] { return w->ultimaMensagem() == TFluxoIR::MsgNenhumSinal; }, 2000))
-        << w->ultimaMensagem().toStdString();
+    ASSERT_TRUE(apoio::esperar([&] { return w->erros().ultimaMensagem() == TFluxoIR::MsgNenhumSinal; }, 2000))
+        << w->erros().ultimaMensagem().toStdString();
     EXPECT_EQ(TFluxoIR::MsgNenhumSinal,
               QStringLiteral("Nenhum sinal recebido. Aponte o controle para o IR Blaster e tente de novo."));
     EXPECT_FALSE(confirmacao()->isVisible());
@@ -260,10 +266,10 @@ TEST_F(Central, SemSinalNoTempoAvisaOUsuario)
 TEST_F(Central, AnaliseSemCodigoDizPorQueNaConfirmacao)
 {
     central->IP = QStringLiteral("127.0.0.84");
-    w->link().setCentralAtual(central);
+    w->contexto().link.setCentralAtual(central);
     aprender();
     ASSERT_TRUE(apoio::esperar([&] { return fluxo().espera()->isVisible(); }, 2000));
-    emit w->link().learningCompleto(QString()); // what the link hands on when the analysis fails
+    emit w->contexto().link.learningCompleto(QString()); // what the link hands on when the analysis fails
     ASSERT_TRUE(apoio::esperar([&] { return confirmacao()->isVisible(); }, 4000));
     EXPECT_EQ(confirmacao()->TextProtocolo->text(), TFluxoIR::MsgFalhaAnalise);
     EXPECT_TRUE(ir->codigo.isEmpty());
@@ -280,7 +286,7 @@ TEST_F(Central, AprenderUmSinalSamsungMostraOProtocolo)
                                 apoio::buildDir() + QStringLiteral("/irpages_sim_83s.jsonl"));
     ASSERT_TRUE(samsung.pronto()) << samsung.saida().toStdString();
     central->IP = kCentralErro;
-    w->link().setCentralAtual(central);
+    w->contexto().link.setCentralAtual(central);
     aprender();
     ASSERT_TRUE(apoio::esperar([&] { return confirmacao()->isVisible(); }, 8000));
     EXPECT_EQ(confirmacao()->TextProtocolo->text(), QStringLiteral("Samsung32 · endereço 0x07 · comando 0x02"));
@@ -291,7 +297,7 @@ TEST_F(Central, AprenderUmSinalSamsungMostraOProtocolo)
 
 TEST_F(Central, CodigoDoBancoDeDadosChegaACentral)
 {
-    w->paginaIAVs().bancodadosCodigoIr(nullptr, ir);
+    w->pagina<TPaginaIAVs>().bancodadosCodigoIr(nullptr, ir);
     Tconfirmirdb* db = fluxo().bancoDados();
     ASSERT_TRUE(apoio::esperar([&] { return db->isVisible(); }));
     EXPECT_EQ(db->TextMSG->text(), QStringLiteral("Selecione a função para o botão Power."));
@@ -306,7 +312,7 @@ TEST_F(Central, CodigoDoBancoDeDadosChegaACentral)
     db->Image1->click();
     ASSERT_TRUE(apoio::esperar([&] { return confirmacao()->isVisible(); }));
     EXPECT_EQ(ir->codigo, codigo);
-    EXPECT_TRUE(apoio::esperar([&] { return !w->ocupado(); }, 1000));
+    EXPECT_TRUE(apoio::esperar([&] { return !w->acoes().ocupado(); }, 1000));
 
     TestClock relogio(TestClock::Mode::Instant);
     ScopedClock sc(&relogio);
@@ -325,7 +331,7 @@ TEST_F(Central, SinalQueNinguemPediuNaoMudaOBotao)
     const QByteArray dg = datagramaSinalIR(sinalNEC(0x00, 0x12));
     TestClock relogio(TestClock::Mode::Manual);
     ScopedClock sc(&relogio);
-    w->link().UDPServerUDPRead(dg, kCentral);
+    w->contexto().link.UDPServerUDPRead(dg, kCentral);
     relogio.advance(400); // a confirmation would be due by now
     QCoreApplication::processEvents();
     EXPECT_EQ(ir->codigo, antes);
@@ -340,13 +346,13 @@ TEST_F(Central, SinalQueNinguemPediuNaoMudaOBotao)
         return confirmacao()->isVisible();
     }, 8000));
     const QByteArray outro = datagramaSinalIR(sinalNEC(0x00, 0x40));
-    w->link().UDPServerUDPRead(outro, kCentral);
+    w->contexto().link.UDPServerUDPRead(outro, kCentral);
     EXPECT_EQ(ir->codigo, codigoNECIdeal(0x00, 0xFF, 0x40, 0xBF));
     relogio.advance(400); // its confirmation comes 200 ms later
     QCoreApplication::processEvents();
     EXPECT_TRUE(confirmacao()->isVisible());
     confirmacao()->ButtonNao->click();
-    w->link().UDPServerUDPRead(dg, kCentral);
+    w->contexto().link.UDPServerUDPRead(dg, kCentral);
     relogio.advance(400);
     QCoreApplication::processEvents();
     EXPECT_EQ(ir->codigo, codigoNECIdeal(0x00, 0xFF, 0x40, 0xBF));

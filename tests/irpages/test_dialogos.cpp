@@ -2,6 +2,7 @@
 // layout, accept, manual entry), the learning wait box and its time limit,
 // the confirmation box, the tones.
 #include "Apoio.h"
+#include "common/JanelaDeTeste.h"
 
 #include "dialogs/TimerRelogio.h"
 #include "ir/FuncoesIR.h"
@@ -186,7 +187,7 @@ TEST(TabelaCds, ArquivoAusenteLinhasInvalidasECascata)
     EXPECT_EQ(b.avisos.size(), 3) << b.avisos.join('\n').toStdString();
 
     // The box over this database: lists below the missing table stay empty; accept gives "".
-    Tconfirmirdb dlg(nullptr, dir.path());
+    Tconfirmirdb dlg(testes::relogioInstalado(), nullptr, dir.path());
     auto ir = std::make_shared<Tiavsirs>();
     ir->nome = QStringLiteral("Power");
     dlg.setBotao(ir);
@@ -245,7 +246,7 @@ protected:
     }
     bool fechou() { return apoio::esperar([this] { return r && r->has_value(); }); }
 
-    Tconfirmirdb dlg;
+    Tconfirmirdb dlg{testes::relogioInstalado()};
     std::shared_ptr<Tiavsirs> ir;
     std::shared_ptr<std::optional<int>> r;
     QStringList confirmados;
@@ -434,6 +435,7 @@ TEST_F(CaixaBanco, AceitarDeImediatoMantemOCodigoEConfirma)
 
 TEST_F(CaixaBanco, EntradaManualPorF10OuDuploCliqueSubstituiMesmoCancelando)
 {
+    testes::criarDialogos();
     TConfirmIRDiscretoFrm* manual = ConfirmIRDiscretoFrm();
     struct Caso {
         const char* como;
@@ -487,7 +489,7 @@ TEST(EsperaAprender, TempoLimiteDe12sAPartirDaExibicaoEAnimacao)
 {
     TestClock relogio(TestClock::Mode::Manual);
     ScopedClock sc(&relogio);
-    Twaitirlearning w;
+    Twaitirlearning w(relogio);
     auto r = lancar([&] { return w.ShowFormTimed(QStringLiteral("a"), QStringLiteral("b"), 10000); });
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.TextMSG->text(), QStringLiteral("Aperte o botão para que o botão do controle remoto seja reconhecido."));
@@ -525,7 +527,7 @@ TEST(EsperaAprender, CloseFormTerminaComSim)
 {
     TestClock relogio(TestClock::Mode::Manual);
     ScopedClock sc(&relogio);
-    Twaitirlearning w;
+    Twaitirlearning w(relogio);
     auto r = lancar([&] { return w.ShowFormTimed(QString(), QString(), 10000); });
     relogio.advance(5000);
     w.CloseForm();
@@ -549,7 +551,7 @@ TEST(ConfirmacaoAprender, TextosIconeELinhaDeStatus)
         it->Name = it->Arquivo = QString::fromLatin1(arquivos[i]);
         lista.append(it);
     }
-    Tconfirmirlearng c;
+    Tconfirmirlearng c(testes::relogioInstalado());
     c.setListaIcones(&lista);
     int salvar = 0, testar = 0;
     c.aoSalvar = [&] { ++salvar; };
@@ -585,7 +587,7 @@ TEST(ConfirmacaoAprender, TextosIconeELinhaDeStatus)
 
 TEST(ConfirmacaoAprender, LinhaDoProtocoloDecodificado)
 {
-    Tconfirmirlearng c;
+    Tconfirmirlearng c(testes::relogioInstalado());
     const struct {
         QString codigo;
         QString semCodigo;

@@ -3,6 +3,12 @@
 // handlers of the IR button tiles. The cloud service is unreachable here
 // (new records keep id 0 and the failure is shown).
 #include "Apoio.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "ir/ui/FluxoIR.h"
 #include "widgets/GatewayPanels.h"
@@ -117,7 +123,7 @@ protected:
             central->liavs.append(v);
         }
         iav = central->liavs[0];
-        auto& lista = w->sessao().imageList;
+        auto& lista = w->contexto().sessao.imageList;
         const char* arquivos[] = {"btn_generico.png", "btn_power.png", "btn_vol_mais.png", "btn_vol_menos.png"};
         for (int i = 0; i < 4; ++i) {
             auto it = std::make_shared<TImageItem>();
@@ -125,23 +131,23 @@ protected:
             it->Name = it->Arquivo = QString::fromLatin1(arquivos[i]);
             lista.append(it);
         }
-        auto& s = w->sel();
+        auto& s = w->contexto().sessao.sel;
         s.current_bancodados = banco;
         s.current_central = central;
-        w->makeScrollBoxIAVs();
-        w->goToIAV();
+        w->pagina<TPaginaIAVs>().makeScrollBoxIAVs();
+        w->navegacao().irPara(PaginaIAVs);
     }
-    TPaginaIAVs& pagina() { return w->paginaIAVs(); }
+    TPaginaIAVs& pagina() { return w->pagina<TPaginaIAVs>(); }
     void abrirBlaster()
     {
-        auto* p = qobject_cast<TIAVsGatewayIconPanel*>(w->paineis(PaginaIAVs).value(0));
+        auto* p = qobject_cast<TIAVsGatewayIconPanel*>(w->navegacao().paineis(PaginaIAVs).value(0));
         ASSERT_TRUE(p);
         pagina().ScrollBoxIAVsOnClick(p, iav);
     }
     QList<TIAVsCanaisIRsGatewayIRPanel*> paineisIR()
     {
         QList<TIAVsCanaisIRsGatewayIRPanel*> r;
-        for (QWidget* p : w->paineis(PaginaIRs))
+        for (QWidget* p : w->navegacao().paineis(PaginaIRs))
             r << qobject_cast<TIAVsCanaisIRsGatewayIRPanel*>(p);
         return r;
     }
@@ -153,24 +159,24 @@ protected:
 
 TEST_F(Paginas, BlasterAbreOsCanaisECanalAbreOsBotoes)
 {
-    EXPECT_EQ(w->paineis(PaginaIAVs).size(), 2);
+    EXPECT_EQ(w->navegacao().paineis(PaginaIAVs).size(), 2);
     apoio::salvarTela(w.get(), QStringLiteral("pagina4_iavs"));
     auto canal = canalCom(iav, {1, 2});
     canal->nome = QStringLiteral("TV da sala");
     abrirBlaster();
-    EXPECT_EQ(w->paginaAtual(), int(PaginaControles));
-    EXPECT_EQ(w->sel().current_iav, iav);
-    EXPECT_EQ(w->sel().old_iav, nullptr);
-    ASSERT_EQ(w->paineis(PaginaControles).size(), 1);
+    EXPECT_EQ(w->navegacao().paginaAtual(), int(PaginaControles));
+    EXPECT_EQ(w->contexto().sessao.sel.current_iav, iav);
+    EXPECT_EQ(w->contexto().sessao.sel.old_iav, nullptr);
+    ASSERT_EQ(w->navegacao().paineis(PaginaControles).size(), 1);
 
-    auto* pc = qobject_cast<TIAVsCanaisGatewayIconPanel*>(w->paineis(PaginaControles)[0]);
+    auto* pc = qobject_cast<TIAVsCanaisGatewayIconPanel*>(w->navegacao().paineis(PaginaControles)[0]);
     ASSERT_TRUE(pc);
     pagina().ScrollBoxIAVsCanaisOnClick(pc, canal);
-    EXPECT_EQ(w->paginaAtual(), int(PaginaIRs));
-    EXPECT_EQ(w->sel().current_canal, canal);
-    EXPECT_EQ(w->sel().old_canal, nullptr);
-    EXPECT_EQ(w->TextNameControle->text(), QStringLiteral("TV da sala"));
-    EXPECT_FALSE(w->esperaVisivel());
+    EXPECT_EQ(w->navegacao().paginaAtual(), int(PaginaIRs));
+    EXPECT_EQ(w->contexto().sessao.sel.current_canal, canal);
+    EXPECT_EQ(w->contexto().sessao.sel.old_canal, nullptr);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("TextNameControle"))->text(), QStringLiteral("TV da sala"));
+    EXPECT_FALSE(w->acoes().esperaVisivel());
     const auto tiles = paineisIR();
     ASSERT_EQ(tiles.size(), 2);
     for (auto* t : tiles) {
@@ -183,11 +189,11 @@ TEST_F(Paginas, BlasterAbreOsCanaisECanalAbreOsBotoes)
     apoio::salvarTela(w.get(), QStringLiteral("pagina6_irs"));
 
     // Back from page 6 is page 5, home is page 2.
-    w->botao(QStringLiteral("ImageToolIRsVoltar"))->click();
-    EXPECT_EQ(w->paginaAtual(), int(PaginaControles));
-    w->goToIR();
-    w->botao(QStringLiteral("ImageToolIRsInicio"))->click();
-    EXPECT_EQ(w->paginaAtual(), int(PaginaDispositivos));
+    w->navegacao().botao(QStringLiteral("ImageToolIRsVoltar"))->click();
+    EXPECT_EQ(w->navegacao().paginaAtual(), int(PaginaControles));
+    w->navegacao().irPara(PaginaIRs);
+    w->navegacao().botao(QStringLiteral("ImageToolIRsInicio"))->click();
+    EXPECT_EQ(w->navegacao().paginaAtual(), int(PaginaDispositivos));
 }
 
 TEST_F(Paginas, NovosCanaisNumeradosPelaOrdemSemRenumerarAoApagar)
@@ -206,16 +212,16 @@ TEST_F(Paginas, NovosCanaisNumeradosPelaOrdemSemRenumerarAoApagar)
         EXPECT_EQ(c->iav_pai.get(), iav.get());
         EXPECT_EQ(c->id, 0); // the service is unreachable: kept, not stored
     }
-    EXPECT_EQ(w->sel().old_iav, iav); // left set for the next teardown
-    EXPECT_EQ(w->paineis(PaginaControles).size(), 2);
-    EXPECT_FALSE(w->esperaVisivel());
-    EXPECT_EQ(w->ultimaMensagem(), QStringLiteral("Não foi possível salvar no servidor."));
+    EXPECT_EQ(w->contexto().sessao.sel.old_iav, iav); // left set for the next teardown
+    EXPECT_EQ(w->navegacao().paineis(PaginaControles).size(), 2);
+    EXPECT_FALSE(w->acoes().esperaVisivel());
+    EXPECT_EQ(w->erros().ultimaMensagem(), QStringLiteral("Não foi possível salvar no servidor."));
     apoio::salvarTela(w.get(), QStringLiteral("pagina5_controles"));
 
     // Deleting the first does not renumber: the next new channel repeats 1.
     auto primeiro = iav->liavscanais[0];
-    ASSERT_TRUE(concluir([this, primeiro] { return w->ApagaItemCanal(primeiro); }));
-    apoio::esperar([this] { return !w->TimerCanaisProcess->isActive(); }, 1000);
+    ASSERT_TRUE(concluir([this, primeiro] { return w->pagina<TPaginaIAVs>().ApagaItemCanal(primeiro); }));
+    apoio::esperar([this] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerCanaisProcess"))->isActive(); }, 1000);
     ASSERT_EQ(iav->liavscanais.size(), 1);
     ASSERT_TRUE(concluir([this] { return pagina().addNewCanal(); }));
     EXPECT_EQ(iav->liavscanais[0]->numero, 1);
@@ -227,8 +233,8 @@ TEST_F(Paginas, NovosBotoesTomamAChaveLivreDoBlaster)
     auto c1 = canalCom(iav, {});
     auto c2 = canalCom(iav, {});
     c1->id = 31;
-    w->sel().current_iav = iav;
-    w->sel().current_canal = c1;
+    w->contexto().sessao.sel.current_iav = iav;
+    w->contexto().sessao.sel.current_canal = c1;
     ASSERT_TRUE(concluir([this] { return pagina().addNewIR(); }));
     ASSERT_EQ(c1->liavsirs.size(), 1);
     const auto& b = c1->liavsirs[0];
@@ -239,11 +245,11 @@ TEST_F(Paginas, NovosBotoesTomamAChaveLivreDoBlaster)
     EXPECT_EQ(b->codigo, QString());
     EXPECT_EQ(b->learning, 0);
     EXPECT_EQ(paineisIR().size(), 1);
-    EXPECT_EQ(w->sel().old_canal, c1);
+    EXPECT_EQ(w->contexto().sessao.sel.old_canal, c1);
 
     // The other channel of the same blaster continues the keys.
     for (int i = 0; i < 4; ++i) {
-        w->sel().current_canal = (i % 2) ? c1 : c2;
+        w->contexto().sessao.sel.current_canal = (i % 2) ? c1 : c2;
         ASSERT_TRUE(concluir([this] { return pagina().addNewIR(); }));
     }
     QList<int> keys;
@@ -260,8 +266,8 @@ TEST_F(Paginas, NovosBotoesTomamAChaveLivreDoBlaster)
             if (ir->key == 3)
                 tres = ir;
     ASSERT_TRUE(tres);
-    ASSERT_TRUE(concluir([this, tres] { return w->ApagaItemIR(tres); }));
-    w->sel().current_canal = c1;
+    ASSERT_TRUE(concluir([this, tres] { return w->pagina<TPaginaIAVs>().ApagaItemIR(tres); }));
+    w->contexto().sessao.sel.current_canal = c1;
     ASSERT_TRUE(concluir([this] { return pagina().addNewIR(); }));
     EXPECT_EQ(c1->liavsirs.last()->key, 3);
 
@@ -272,10 +278,10 @@ TEST_F(Paginas, NovosBotoesTomamAChaveLivreDoBlaster)
 TEST_F(Paginas, AvancarSalvaSoOsBotoesModificadosComAEspera)
 {
     auto canal = canalCom(iav, {1, 2, 3});
-    w->sel().current_iav = iav;
-    w->sel().current_canal = canal;
-    w->makeScrollBoxIAVsCanaisIRs();
-    w->goToIR();
+    w->contexto().sessao.sel.current_iav = iav;
+    w->contexto().sessao.sel.current_canal = canal;
+    w->pagina<TPaginaIAVs>().makeScrollBoxIAVsCanaisIRs();
+    w->navegacao().irPara(PaginaIRs);
     auto tiles = paineisIR();
     ASSERT_EQ(tiles.size(), 3);
     tiles[1]->EditNome->setFocus();
@@ -285,43 +291,43 @@ TEST_F(Paginas, AvancarSalvaSoOsBotoesModificadosComAEspera)
     for (int i = 0; i < 3; ++i)
         QObject::connect(tiles[i], &TPanelItem::saveStarted, [&salvos, i] { salvos << i; });
     QStringList esperas;
-    QObject::connect(w.get(), &TMainEstrutura::ocupadoMudou, [&](bool) {
-        if (w->esperaVisivel())
-            esperas << w->textoEspera();
+    QObject::connect(&w->acoes(), &TExecutorAcoes::ocupadoMudou, [&](bool) {
+        if (w->acoes().esperaVisivel())
+            esperas << w->acoes().textoEspera();
     });
     bool viuEspera = false;
     QMetaObject::Connection c = QObject::connect(tiles[1], &TPanelItem::saveStarted, [&] {
-        viuEspera = w->esperaVisivel() && w->textoEspera() == TPaginaIAVs::TextoSalvandoBotoes;
+        viuEspera = w->acoes().esperaVisivel() && w->acoes().textoEspera() == TPaginaIAVs::TextoSalvandoBotoes;
     });
     bool terminou = false;
     QObject::connect(tiles[1], &TPanelItem::saveFinished, [&terminou](bool) { terminou = true; });
-    w->botao(QStringLiteral("ImageToolIRsAvancar"))->click();
-    ASSERT_TRUE(apoio::esperar([&] { return terminou && !w->ocupado(); }));
+    w->navegacao().botao(QStringLiteral("ImageToolIRsAvancar"))->click();
+    ASSERT_TRUE(apoio::esperar([&] { return terminou && !w->acoes().ocupado(); }));
     QObject::disconnect(c);
     EXPECT_EQ(salvos, QList<int>{1});
     EXPECT_TRUE(viuEspera);
-    EXPECT_FALSE(w->esperaVisivel());
+    EXPECT_FALSE(w->acoes().esperaVisivel());
     EXPECT_EQ(iav->liavscanais[0]->liavsirs[1]->icones_id, 2); // was 0 (first picture), one step right
     // The service is unreachable here: the button is not saved, so the page stays
     // with the tile still modified and Avançar tries again.
-    EXPECT_EQ(w->paginaAtual(), int(PaginaIRs));
+    EXPECT_EQ(w->navegacao().paginaAtual(), int(PaginaIRs));
     EXPECT_TRUE(tiles[1]->Modificado());
     EXPECT_TRUE(tiles[1]->ImageBotaoValida->isVisible());
     salvos.clear();
     terminou = false;
-    w->botao(QStringLiteral("ImageToolIRsAvancar"))->click();
-    ASSERT_TRUE(apoio::esperar([&] { return terminou && !w->ocupado(); }));
+    w->navegacao().botao(QStringLiteral("ImageToolIRsAvancar"))->click();
+    ASSERT_TRUE(apoio::esperar([&] { return terminou && !w->acoes().ocupado(); }));
     EXPECT_EQ(salvos, QList<int>{1});
-    EXPECT_EQ(w->paginaAtual(), int(PaginaIRs));
+    EXPECT_EQ(w->navegacao().paginaAtual(), int(PaginaIRs));
 }
 
 TEST_F(Paginas, AvancarLevaONomeAindaSendoDigitado)
 {
     auto canal = canalCom(iav, {1, 2});
-    w->sel().current_iav = iav;
-    w->sel().current_canal = canal;
-    w->makeScrollBoxIAVsCanaisIRs();
-    w->goToIR();
+    w->contexto().sessao.sel.current_iav = iav;
+    w->contexto().sessao.sel.current_canal = canal;
+    w->pagina<TPaginaIAVs>().makeScrollBoxIAVsCanaisIRs();
+    w->navegacao().irPara(PaginaIRs);
     auto tiles = paineisIR();
     ASSERT_EQ(tiles.size(), 2);
     QApplication::setActiveWindow(w.get());
@@ -333,8 +339,8 @@ TEST_F(Paginas, AvancarLevaONomeAindaSendoDigitado)
     for (int i = 0; i < 2; ++i)
         QObject::connect(tiles[i], &TPanelItem::saveStarted, [&salvos, i] { salvos << i; });
     QObject::connect(tiles[0], &TPanelItem::saveFinished, [&terminou](bool) { terminou = true; });
-    w->botao(QStringLiteral("ImageToolIRsAvancar"))->click();
-    ASSERT_TRUE(apoio::esperar([&] { return terminou && !w->ocupado(); }));
+    w->navegacao().botao(QStringLiteral("ImageToolIRsAvancar"))->click();
+    ASSERT_TRUE(apoio::esperar([&] { return terminou && !w->acoes().ocupado(); }));
     EXPECT_EQ(salvos, QList<int>{0});
     EXPECT_EQ(canal->liavsirs[0]->nome, QStringLiteral("Liga TV"));
     EXPECT_EQ(canal->liavsirs[1]->nome, QStringLiteral("Tecla 2"));
@@ -343,10 +349,10 @@ TEST_F(Paginas, AvancarLevaONomeAindaSendoDigitado)
 TEST_F(Paginas, IconeDoBotaoAbreOEscolhedor)
 {
     auto canal = canalCom(iav, {1});
-    w->sel().current_iav = iav;
-    w->sel().current_canal = canal;
-    w->makeScrollBoxIAVsCanaisIRs();
-    w->goToIR();
+    w->contexto().sessao.sel.current_iav = iav;
+    w->contexto().sessao.sel.current_canal = canal;
+    w->pagina<TPaginaIAVs>().makeScrollBoxIAVsCanaisIRs();
+    w->navegacao().irPara(PaginaIRs);
     auto* t = paineisIR().value(0);
     ASSERT_TRUE(t);
     t->eventIconClick();

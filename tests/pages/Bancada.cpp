@@ -1,4 +1,10 @@
 #include "tests/common/TranscricaoSim.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 #include "Bancada.h"
 
 #include "cloud/Sessao.h"
@@ -146,7 +152,10 @@ QJsonObject obj(std::initializer_list<QPair<QString, QJsonValue>> kv)
     return j;
 }
 
-Bancada::Bancada() = default;
+Bancada::Bancada()
+{
+    testes::criarDialogos(); // the shared boxes exist before the window, as in the program
+}
 
 Bancada::~Bancada()
 {
@@ -195,19 +204,19 @@ std::shared_ptr<SimProcess> Bancada::iniciarSim(const QString& endereco, const Q
 
 bool Bancada::entrar()
 {
-    w = std::make_unique<TMainEstrutura>();
-    w->sessao().rio().setServer(cloud.base());
+    w = std::unique_ptr<TMainEstrutura>(testes::novaJanelaPrincipal());
+    w->contexto().sessao.rio().setServer(cloud.base());
     w->resize(1100, 780);
     w->show();
-    if (!esperar([this] { return !w->TimerInicioLogin->isActive() && w->paginaAtual() == PaginaLogin; }))
+    if (!esperar([this] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerInicioLogin"))->isActive() && w->navegacao().paginaAtual() == PaginaLogin; }))
         return false;
-    w->EditUsuario->setText(cloud.usuario());
-    w->EditSenha->setText(cloud.senha());
-    clicar(w->BotaoLoginPanel);
-    if (!esperar([this] { return w->paginaAtual() == PaginaCentrais && !w->ocupado(); }, 20000))
+    w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->setText(cloud.usuario());
+    w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->setText(cloud.senha());
+    clicar(w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel")));
+    if (!esperar([this] { return w->navegacao().paginaAtual() == PaginaCentrais && !w->acoes().ocupado(); }, 20000))
         return false;
     // The first discovery starts one second after the login.
-    if (!esperar([this] { return !w->TimerReconhecerCentrais->isActive(); }, 5000))
+    if (!esperar([this] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerReconhecerCentrais"))->isActive(); }, 5000))
         return false;
     return ocioso();
 }
@@ -223,14 +232,14 @@ bool Bancada::ocioso(int ms)
                     return false;
             }
             // ... and the discovery's timed box has closed.
-            return !w->ocupado() && w->paginaCentrais().respostasPendentes() == 0 && !frmAbout()->isVisible();
+            return !w->acoes().ocupado() && w->pagina<TPaginaCentrais>().respostasPendentes() == 0 && !frmAbout()->isVisible();
         },
         ms);
 }
 
 std::shared_ptr<Tcentral> Bancada::central(const QString& mac) const
 {
-    auto banco = w->sel().current_bancodados;
+    auto banco = w->contexto().sessao.sel.current_bancodados;
     if (!banco)
         return nullptr;
     const int i = banco->lcentrais.getIndexByMac(mac);
@@ -244,7 +253,7 @@ bool Bancada::descoberta(const QString& mac, const QString& ip)
 
 std::string Bancada::diagnostico() const
 {
-    QString t = QStringLiteral("log:\n") + (w ? w->link().MemoLog().join(QLatin1Char('\n')) : QString());
+    QString t = QStringLiteral("log:\n") + (w ? w->contexto().link.MemoLog().join(QLatin1Char('\n')) : QString());
     for (const auto& s : sims) {
         t += QStringLiteral("\nsim:\n");
         for (const auto& r : s->registros())
@@ -267,7 +276,7 @@ bool Bancada::selecionar(const QString& mac)
     auto c = central(mac);
     if (!c || !abrir(c, c->carousel_item))
         return false;
-    return esperar([this] { return w->paginaAtual() == PaginaDispositivos && !w->ocupado(); }, 20000);
+    return esperar([this] { return w->navegacao().paginaAtual() == PaginaDispositivos && !w->acoes().ocupado(); }, 20000);
 }
 
 namespace {

@@ -56,17 +56,17 @@ TEST_F(Centrais, DescobertaAtualizaAConhecidaEAcrescentaANovaSalvaNaNuvem)
     EXPECT_TRUE(marcada(sala));
     EXPECT_TRUE(marcada(nova));
     // Added once, at the end, after the project's own central.
-    auto& lista = b.w->sel().current_bancodados->lcentrais;
+    auto& lista = b.w->contexto().sessao.sel.current_bancodados->lcentrais;
     EXPECT_EQ(lista.indexOf(sala), 0);
     int vezes = 0;
     for (const auto& c : lista)
         vezes += c->mac == macNova;
     EXPECT_EQ(vezes, 1);
-    EXPECT_EQ(b.w->ultimaMensagem(), QString());
+    EXPECT_EQ(b.w->erros().ultimaMensagem(), QString());
     // The first discovery after the login: the timed box for 3 s.
     EXPECT_TRUE(textosDaEspera.contains(TPaginaCentrais::textoProcurando));
     EXPECT_TRUE(b.relogio.esperasLongas.contains(TPaginaCentrais::tempoProcurandoMs));
-    b.w->goToCentral();
+    b.w->navegacao().irPara(PaginaCentrais);
     salvarTela(b.w.get(), QStringLiteral("centrais"));
 
     // Stored on the service, with its link to the user, and the new version.
@@ -88,7 +88,7 @@ TEST_F(Centrais, ReconhecerApagaAsMarcasNaHoraEAsRespostasAsDevolvem)
     ASSERT_TRUE(esperar([&] { return marcada(b.central(macSala)); }));
     // A central whose simulator has stopped does not answer and stays unmarked.
     b.sims.first()->parar();
-    clicar(b.w->botao(QStringLiteral("ImageToolCentraisReconhecer")));
+    clicar(b.w->navegacao().botao(QStringLiteral("ImageToolCentraisReconhecer")));
     EXPECT_FALSE(b.central(macSala)->ativo);
     EXPECT_FALSE(marcada(b.central(macSala)));
     EXPECT_FALSE(marcada(b.central(macNova)));
@@ -102,7 +102,7 @@ TEST_F(Centrais, ReconhecerMostraProcurandoCentraisPeloTempoDaBusca)
 {
     ASSERT_TRUE(esperar([] { return !frmAbout()->isVisible(); }));
     textosDaEspera.clear();
-    clicar(b.w->botao(QStringLiteral("ImageToolCentraisReconhecer")));
+    clicar(b.w->navegacao().botao(QStringLiteral("ImageToolCentraisReconhecer")));
     ASSERT_TRUE(esperar([] { return frmAbout()->isVisible(); }, 2000));
     EXPECT_EQ(frmAbout()->texto(), TPaginaCentrais::textoProcurando);
     EXPECT_TRUE(frmAbout()->emEsperaModal());
@@ -117,16 +117,16 @@ TEST_F(Centrais, SelecionarUmaCentralCarregaSeusDispositivos)
 {
     ASSERT_TRUE(b.selecionar(macSala));
     auto sala = b.central(macSala);
-    EXPECT_EQ(b.w->sel().current_central, sala);
+    EXPECT_EQ(b.w->contexto().sessao.sel.current_central, sala);
     QStringList nomes;
-    for (QWidget* p : b.w->paineis(PaginaDispositivos))
+    for (QWidget* p : b.w->navegacao().paineis(PaginaDispositivos))
         nomes << qobject_cast<TPanelItem*>(p)->Text();
     EXPECT_EQ(nomes, (QStringList{"Dimmer", "IR Blaster", "IR sem blaster", "Relé", "Cortinas"}));
     ASSERT_EQ(sala->ldispositivos.Count(), 5);
     EXPECT_EQ(sala->ldispositivos.at(0)->lcargas.Count(), 2);
     EXPECT_EQ(sala->liavs.Count(), 1);
     EXPECT_EQ(sala->liavs.at(0)->liavscanais.Count(), 1);
-    EXPECT_FALSE(b.w->esperaVisivel());
+    EXPECT_FALSE(b.w->acoes().esperaVisivel());
     salvarTela(b.w.get(), QStringLiteral("dispositivos"));
 }
 

@@ -46,13 +46,13 @@ protected:
         ASSERT_TRUE(b.entrar());
         ASSERT_TRUE(b.descoberta(macSala, ipSala)) << b.diagnostico();
         ASSERT_TRUE(b.selecionar(macSala));
-        b.w->goToConcluir();
+        b.w->navegacao().irPara(PaginaConclusao);
     }
 
     // Presses the send picture and answers the question.
     void enviar(int resposta)
     {
-        clicar(b.w->botao(QStringLiteral("Image41")));
+        clicar(b.w->navegacao().botao(QStringLiteral("Image41")));
         ASSERT_TRUE(esperar([] { return confirmbox()->isVisible(); }, 3000));
         EXPECT_EQ(confirmbox()->TextMSG->text(), TPaginaConclusao::textoPergunta);
         EXPECT_EQ(confirmbox()->TextTitulo->text(), QStringLiteral("Orvik"));
@@ -72,31 +72,31 @@ protected:
 TEST_F(Conclusao, EnvioCompletoChegaAConcluidoComATranscricaoEsperada)
 {
     QStringList textos;
-    QObject::connect(&b.w->paginaConclusao().envio(), &TEnvioConfiguracao::TextoGeral,
+    QObject::connect(&b.w->pagina<TPaginaConclusao>().envio(), &TEnvioConfiguracao::TextoGeral,
                      [&](const QString& t) {
                          textos << t;
                          if (t == QStringLiteral("Definindo Keypads")) {
                              // Half way: the bar and the time still to wait.
-                             EXPECT_EQ(b.w->paginaConclusao().ProgressEnvio->value(), 5);
-                             EXPECT_TRUE(b.w->paginaConclusao().TextTempoEnvio->text().startsWith(
+                             EXPECT_EQ(b.w->pagina<TPaginaConclusao>().ProgressEnvio->value(), 5);
+                             EXPECT_TRUE(b.w->pagina<TPaginaConclusao>().TextTempoEnvio->text().startsWith(
                                  QStringLiteral("Tempo restante: cerca de")));
                              salvarTela(b.w.get(), QStringLiteral("conclusao_andamento"));
                          }
                      });
     enviar(mrYes);
-    ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído"); }, 60000))
-        << b.w->TextEnvioGeral->text().toStdString() << "\n" << b.diagnostico();
+    ASSERT_TRUE(esperar([&] { return b.w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->text() == QStringLiteral("Concluído"); }, 60000))
+        << b.w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->text().toStdString() << "\n" << b.diagnostico();
     EXPECT_EQ(textos.first(), QStringLiteral("Aguardando Conexão"));
     for (const char* t : {"Preparando Dispositivos", "Configurando Dispositivos", "Preparando Medições", "Preparando Solvane",
                           "Preparando Interface de Acesso", "Preparando Agendamento de Cenas", "Definindo Keypads",
                           "Configurando Keypads", "Preparando Cenas", "Aguardando Reconexão", "Definindo Cenas",
                           "Salvando Configurações", "Concluindo", "Concluído"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
-    auto* barra = b.w->paginaConclusao().ProgressEnvio;
+    auto* barra = b.w->pagina<TPaginaConclusao>().ProgressEnvio;
     EXPECT_TRUE(barra->isVisible());
     EXPECT_EQ(barra->value(), barra->maximum());
     EXPECT_EQ(barra->maximum(), 10);
-    EXPECT_TRUE(b.w->paginaConclusao().TextTempoEnvio->text().startsWith(QStringLiteral("Envio concluído em")));
+    EXPECT_TRUE(b.w->pagina<TPaginaConclusao>().TextTempoEnvio->text().startsWith(QStringLiteral("Envio concluído em")));
     salvarTela(b.w.get(), QStringLiteral("conclusao"));
 
     // Two sessions on the central: the second after the forced reconnection.
@@ -129,7 +129,7 @@ TEST_F(Conclusao, EnvioCompletoChegaAConcluidoComATranscricaoEsperada)
     const int quadro = int(ordem.indexOf(QStringLiteral("udp:frame")));
     EXPECT_GT(quadro, int(ordem.indexOf(QStringLiteral("DELETE TASKCONFIG"))));
     EXPECT_LT(quadro, fimPrimeira);
-    EXPECT_EQ(b.w->ultimaMensagem(), QString());
+    EXPECT_EQ(b.w->erros().ultimaMensagem(), QString());
 }
 
 // Closing the window while the push runs asks first; "Não" keeps the push
@@ -141,7 +141,7 @@ TEST_F(Conclusao, FecharAJanelaDuranteOEnvioPerguntaEEncerraALigacao)
     // stage 3 the answer is "Não", at stage 6 "Sim".
     QString pergunta;
     bool visivelDepoisDoNao = false;
-    QObject::connect(&b.w->paginaConclusao().envio(), &TEnvioConfiguracao::TextoGeral, [&](const QString& t) {
+    QObject::connect(&b.w->pagina<TPaginaConclusao>().envio(), &TEnvioConfiguracao::TextoGeral, [&](const QString& t) {
         if (t != QStringLiteral("Configurando Solvane") && t != QStringLiteral("Definindo Keypads"))
             return;
         b.w->close();
@@ -160,7 +160,7 @@ TEST_F(Conclusao, FecharAJanelaDuranteOEnvioPerguntaEEncerraALigacao)
     ASSERT_TRUE(esperar([&] { return !b.w->isVisible(); }, 30000)) << b.diagnostico();
     EXPECT_EQ(pergunta, QStringLiteral("O envio das configurações está em andamento. Deseja interromper?"));
     EXPECT_TRUE(visivelDepoisDoNao);
-    EXPECT_FALSE(b.w->paginaConclusao().envio().emAndamento());
+    EXPECT_FALSE(b.w->pagina<TPaginaConclusao>().envio().emAndamento());
     EXPECT_FALSE(b.central(macSala)->conectado);
     // The central got "EXITCONFIG" last and saw the connection end; nothing was saved.
     ASSERT_TRUE(esperar([&] {
@@ -194,16 +194,16 @@ protected:
 TEST_F(ConclusaoComAvisos, TerminaComOsAvisosListados)
 {
     enviar(mrYes);
-    ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído com 2 avisos"); }, 60000))
-        << b.w->TextEnvioGeral->text().toStdString() << "\n" << b.diagnostico();
-    auto& pagina = b.w->paginaConclusao();
+    ASSERT_TRUE(esperar([&] { return b.w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->text() == QStringLiteral("Concluído com 2 avisos"); }, 60000))
+        << b.w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->text().toStdString() << "\n" << b.diagnostico();
+    auto& pagina = b.w->pagina<TPaginaConclusao>();
     EXPECT_EQ(pagina.ProgressEnvio->format(), QStringLiteral("Concluído com 2 avisos"));
     EXPECT_TRUE(pagina.TextAvisosEnvio->isVisible());
     EXPECT_EQ(pagina.TextAvisosEnvio->text(),
               QStringLiteral("Concluído com 2 avisos:\n"
                              "• Keypad \"Keypad Entrada\" (MAC 2001): botão 1 (tecla 22) ignorado, nenhuma cena associada\n"
                              "• Keypad \"Keypad Entrada\" (MAC 2001): botão 2 (tecla 32) ignorado, nenhuma cena associada"));
-    EXPECT_EQ(b.w->ultimaMensagem(), QString());
+    EXPECT_EQ(b.w->erros().ultimaMensagem(), QString());
     salvarTela(b.w.get(), QStringLiteral("conclusao_avisos"));
 }
 
@@ -212,13 +212,13 @@ TEST_F(Conclusao, NaoOuSemRespostaNaoEnviaNada)
     for (int resposta : {int(mrNo), int(mrCancel)}) {
         SCOPED_TRACE(resposta);
         enviar(resposta);
-        ASSERT_TRUE(esperar([&] { return !confirmbox()->isVisible() && !b.w->ocupado(); }));
+        ASSERT_TRUE(esperar([&] { return !confirmbox()->isVisible() && !b.w->acoes().ocupado(); }));
         // The action has ended: a push would have asked for the connection by now.
-        EXPECT_FALSE(b.w->link().MemoLog().contains(QStringLiteral("Solicitando Conexão")));
+        EXPECT_FALSE(b.w->contexto().link.MemoLog().contains(QStringLiteral("Solicitando Conexão")));
         EXPECT_EQ(pedidosDeConexao(), 0);
         EXPECT_EQ(b.central(macSala)->step, 0);
-        EXPECT_EQ(b.w->TextEnvioGeral->text(), QString());
-        EXPECT_FALSE(b.w->esperaVisivel());
+        EXPECT_EQ(b.w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->text(), QString());
+        EXPECT_FALSE(b.w->acoes().esperaVisivel());
     }
 }
 
@@ -226,26 +226,26 @@ TEST_F(Conclusao, ErroNaRecargaFechaAEsperaMostraOErroENaoEnvia)
 {
     b.cloud.parar();
     enviar(mrYes);
-    ASSERT_TRUE(esperar([&] { return !b.w->ultimaMensagem().isEmpty() && !b.w->ocupado(); }, 30000));
-    EXPECT_FALSE(b.w->esperaVisivel());
-    EXPECT_FALSE(b.w->ultimaMensagem().isEmpty());
-    EXPECT_FALSE(b.w->link().MemoLog().contains(QStringLiteral("Solicitando Conexão")));
+    ASSERT_TRUE(esperar([&] { return !b.w->erros().ultimaMensagem().isEmpty() && !b.w->acoes().ocupado(); }, 30000));
+    EXPECT_FALSE(b.w->acoes().esperaVisivel());
+    EXPECT_FALSE(b.w->erros().ultimaMensagem().isEmpty());
+    EXPECT_FALSE(b.w->contexto().link.MemoLog().contains(QStringLiteral("Solicitando Conexão")));
     EXPECT_EQ(pedidosDeConexao(), 0);
     EXPECT_EQ(b.central(macSala)->step, 0);
 }
 
 TEST_F(Conclusao, SalvarDispositivosEnviaSoAsSaidas)
 {
-    b.w->goToDispositivo();
-    clicar(b.w->botao(QStringLiteral("ImageToolDispositivosSalvar")));
-    ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído"); }, 30000));
+    b.w->navegacao().irPara(PaginaDispositivos);
+    clicar(b.w->navegacao().botao(QStringLiteral("ImageToolDispositivosSalvar")));
+    ASSERT_TRUE(esperar([&] { return b.w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->text() == QStringLiteral("Concluído"); }, 30000));
     ASSERT_TRUE(esperar([&] { return b.sims.first()->linhasTCP().size() >= 3; }));
     EXPECT_EQ(b.sims.first()->linhasTCP().mid(0, 3),
               (QStringList{"DELETE OUTPUTCONFIG", "CONFIG OUTPUT: MAC%1201 ID%3 QTDCHAN%2", "EXITCONFIG"}));
     EXPECT_EQ(b.central(macSala)->objetivo, 1);
-    EXPECT_EQ(b.w->paginaAtual(), PaginaDispositivos);
+    EXPECT_EQ(b.w->navegacao().paginaAtual(), PaginaDispositivos);
     // The outcome shows on the devices page itself.
-    QLabel* texto = b.w->paginaDispositivos().TextEnvioDispositivos;
+    QLabel* texto = b.w->pagina<TPaginaDispositivos>().TextEnvioDispositivos;
     ASSERT_TRUE(esperar([&] { return texto->text().startsWith(TPaginaDispositivos::textoEnvioConcluido.left(15)); }));
     EXPECT_TRUE(texto->isVisible());
     salvarTela(b.w.get(), QStringLiteral("dispositivos_salvar_concluido"));
@@ -253,17 +253,17 @@ TEST_F(Conclusao, SalvarDispositivosEnviaSoAsSaidas)
 
 TEST_F(Conclusao, SalvarDispositivosMostraAsEtapasNaPropriaPagina)
 {
-    b.w->goToDispositivo();
-    QLabel* texto = b.w->paginaDispositivos().TextEnvioDispositivos;
+    b.w->navegacao().irPara(PaginaDispositivos);
+    QLabel* texto = b.w->pagina<TPaginaDispositivos>().TextEnvioDispositivos;
     ASSERT_NE(texto, nullptr);
     EXPECT_TRUE(texto->text().isEmpty());
     // Every text the push shows while it runs, as the devices page shows it.
     QStringList vistos;
     QObject contexto;
-    QObject::connect(&b.w->paginaConclusao().envio(), &TEnvioConfiguracao::TextoGeral, &contexto,
+    QObject::connect(&b.w->pagina<TPaginaConclusao>().envio(), &TEnvioConfiguracao::TextoGeral, &contexto,
                      [&](const QString&) { QTimer::singleShot(0, &contexto, [&] { vistos << texto->text(); }); });
-    clicar(b.w->botao(QStringLiteral("ImageToolDispositivosSalvar")));
-    ASSERT_TRUE(esperar([&] { return b.w->TextEnvioGeral->text() == QStringLiteral("Concluído") && !b.w->ocupado(); },
+    clicar(b.w->navegacao().botao(QStringLiteral("ImageToolDispositivosSalvar")));
+    ASSERT_TRUE(esperar([&] { return b.w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->text() == QStringLiteral("Concluído") && !b.w->acoes().ocupado(); },
                         30000));
     ASSERT_TRUE(esperar([&] { return texto->text() != QStringLiteral("Concluído") && !texto->text().isEmpty(); }));
     vistos.removeAll(QString());
@@ -272,7 +272,7 @@ TEST_F(Conclusao, SalvarDispositivosMostraAsEtapasNaPropriaPagina)
                 || texto->text().startsWith(TPaginaDispositivos::textoEnvioComAvisos))
         << texto->text().toStdString();
     // The full push's texts stay on its own page.
-    EXPECT_EQ(b.w->paginaAtual(), PaginaDispositivos);
+    EXPECT_EQ(b.w->navegacao().paginaAtual(), PaginaDispositivos);
 }
 
 } // namespace

@@ -31,21 +31,21 @@ protected:
         ASSERT_TRUE(b.selecionar(macSala));
         auto sala = b.central(macSala);
         modulo = sala->ldispositivos.at(sala->ldispositivos.getIndexByMac(1600));
-        QSignalSpy rts(&b.w->link(), &TMainOrvik::respostaRTS);
+        QSignalSpy rts(&b.w->contexto().link, &TMainOrvik::respostaRTS);
         ASSERT_TRUE(b.abrir(modulo, modulo->carousel_item));
-        ASSERT_EQ(b.w->paginaAtual(), PaginaCortinas);
-        EXPECT_EQ(b.w->TextNameCortinas->text(), QStringLiteral("Cortinas"));
+        ASSERT_EQ(b.w->navegacao().paginaAtual(), PaginaCortinas);
+        EXPECT_EQ(b.w->findChild<QLabel*>(QStringLiteral("TextNameCortinas"))->text(), QStringLiteral("Cortinas"));
         ASSERT_TRUE(esperar([&] { return b.sims.first()->textosUDP().contains(QStringLiteral("REGISTER RTS")); }))
             << b.sims.first()->textosUDP().join(QLatin1Char('|')).toStdString() << "\n"
-            << b.w->link().MemoLog().join(QLatin1Char('\n')).toStdString();
+            << b.w->contexto().link.MemoLog().join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(esperar([&] { return rts.count() == 1; })); // the reply
     }
 
     bool adicionar()
     {
         const int antes = modulo->lcargas.Count();
-        clicar(b.w->botao(QStringLiteral("ButtonCortinaAdicionar")));
-        return esperar([&] { return modulo->lcargas.Count() == antes + 1 && !b.w->ocupado(); });
+        clicar(b.w->navegacao().botao(QStringLiteral("ButtonCortinaAdicionar")));
+        return esperar([&] { return modulo->lcargas.Count() == antes + 1 && !b.w->acoes().ocupado(); });
     }
 
     QList<int> enderecos() const
@@ -63,7 +63,7 @@ protected:
 TEST_F(Cortinas, EnderecosSeguidosTestesDoMotorEUmEnderecoApagadoVoltaAServir)
 {
     ASSERT_NO_FATAL_FAILURE(abrirModulo());
-    EXPECT_TRUE(b.w->botao(QStringLiteral("ButtonCortinaAdicionar"))->isVisible());
+    EXPECT_TRUE(b.w->navegacao().botao(QStringLiteral("ButtonCortinaAdicionar"))->isVisible());
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(adicionar());
     EXPECT_EQ(enderecos(), (QList<int>{1, 2, 3}));
@@ -98,16 +98,16 @@ TEST_F(Cortinas, EnderecosSeguidosTestesDoMotorEUmEnderecoApagadoVoltaAServir)
     salvarTela(b.w.get(), QStringLiteral("cortinas"));
 
     // Delete address 2: the next curtain gets it.
-    clicar(b.w->botao(QStringLiteral("ButtonCortinaApagar")));
+    clicar(b.w->navegacao().botao(QStringLiteral("ButtonCortinaApagar")));
     auto segunda = modulo->lcargas.at(1);
     auto* p2 = qobject_cast<TCortinaPanel*>(segunda->carousel_item.data());
     ASSERT_TRUE(p2 && p2->ImageBotaoExclui->isVisible());
     clicar(p2->ImageBotaoExclui);
-    ASSERT_TRUE(esperar([&] { return !b.w->ocupado() && modulo->lcargas.Count() == 2; }));
+    ASSERT_TRUE(esperar([&] { return !b.w->acoes().ocupado() && modulo->lcargas.Count() == 2; }));
     EXPECT_EQ(enderecos(), (QList<int>{1, 3}));
     ASSERT_TRUE(adicionar());
     EXPECT_EQ(enderecos(), (QList<int>{1, 3, 2}));
-    EXPECT_EQ(b.w->ultimaMensagem(), QString());
+    EXPECT_EQ(b.w->erros().ultimaMensagem(), QString());
 
     auto s = b.sessaoNova();
     auto guardada = centralPorMac(*s, macSala);
@@ -123,7 +123,7 @@ TEST_F(Cortinas, EnderecosSeguidosTestesDoMotorEUmEnderecoApagadoVoltaAServir)
 TEST_F(Cortinas, RespostaRTSNegativaEscondeOBotaoDeAdicionar)
 {
     ASSERT_NO_FATAL_FAILURE(abrirModulo({QStringLiteral("--rts"), QStringLiteral("fail")}));
-    ASSERT_TRUE(esperar([&] { return !b.w->botao(QStringLiteral("ButtonCortinaAdicionar"))->isVisible(); }, 3000));
+    ASSERT_TRUE(esperar([&] { return !b.w->navegacao().botao(QStringLiteral("ButtonCortinaAdicionar"))->isVisible(); }, 3000));
 }
 
 TEST_F(Cortinas, FalhaAoSalvarAvisaEDeixaACortinaParaSalvarDeNovo)
@@ -134,13 +134,13 @@ TEST_F(Cortinas, FalhaAoSalvarAvisaEDeixaACortinaParaSalvarDeNovo)
     auto c = modulo->lcargas.last();
     EXPECT_EQ(c->id, 0);
     EXPECT_EQ(c->mac, 1);
-    EXPECT_TRUE(b.w->ultimaMensagem().contains(QStringLiteral("Não foi possível salvar no servidor")))
-        << b.w->ultimaMensagem().toStdString();
+    EXPECT_TRUE(b.w->erros().ultimaMensagem().contains(QStringLiteral("Não foi possível salvar no servidor")))
+        << b.w->erros().ultimaMensagem().toStdString();
     auto* p = qobject_cast<TCortinaPanel*>(c->carousel_item.data());
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->Modificado());
     EXPECT_TRUE(p->ImageBotaoValida->isVisible());
-    EXPECT_FALSE(b.w->esperaVisivel());
+    EXPECT_FALSE(b.w->acoes().esperaVisivel());
 }
 
 } // namespace

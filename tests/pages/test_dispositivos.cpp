@@ -2,6 +2,12 @@
 // each kind of model (records in memory and on the service), a repeated or
 // unknown report, a failed save, opening a device and deleting one.
 #include "Projetos.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "cloud/Sessao.h"
 #include "dialogs/waitdevicesfrm.h"
@@ -25,7 +31,7 @@ namespace {
 QStringList nomesDosPaineis(TMainEstrutura& w, int pagina)
 {
     QStringList nomes;
-    for (QWidget* p : w.paineis(pagina))
+    for (QWidget* p : w.navegacao().paineis(pagina))
         nomes << qobject_cast<TPanelItem*>(p)->Text();
     return nomes;
 }
@@ -51,9 +57,9 @@ protected:
                           {QStringLiteral("--register-model"), QString::number(modelo), QStringLiteral("--register-version"),
                            QString::number(versao), QStringLiteral("--register-mac"), QString::number(mac)}))
             return false;
-        QSignalSpy feitos(&b.w->paginaDispositivos(), &TPaginaDispositivos::dispositivoProcessado);
-        clicar(b.w->botao(QStringLiteral("ImageToolDispositivosAdicionar")));
-        if (!esperar([&] { return feitos.size() == 1 && !b.w->ocupado(); }, 15000))
+        QSignalSpy feitos(&b.w->pagina<TPaginaDispositivos>(), &TPaginaDispositivos::dispositivoProcessado);
+        clicar(b.w->navegacao().botao(QStringLiteral("ImageToolDispositivosAdicionar")));
+        if (!esperar([&] { return feitos.size() == 1 && !b.w->acoes().ocupado(); }, 15000))
             return false;
         resultado = feitos.first().first().value<TCadastroDispositivo>();
         return !waitdevices()->isVisible();
@@ -125,7 +131,7 @@ TEST_F(Dispositivos, CadaModeloDaOsSeusRegistrosNaMemoriaENaNuvem)
     }
     EXPECT_EQ(teclas, (QList<int>{22, 32, 42, 52, 62, 72}));
     EXPECT_EQ(sala->ldispositivos.Count(), dispositivos);
-    esperar([&] { return !b.w->TimerReconhecerDispositivos->isActive(); }, 3000);
+    esperar([&] { return !b.w->findChild<TTemporizador*>(QStringLiteral("TimerReconhecerDispositivos"))->isActive(); }, 3000);
     EXPECT_EQ(nomesDosPaineis(*b.w, PaginaDispositivos), carrossel);
 
     // Access interface: ten passwords in order, type 12.
@@ -138,8 +144,8 @@ TEST_F(Dispositivos, CadaModeloDaOsSeusRegistrosNaMemoriaENaNuvem)
         EXPECT_EQ(resultado.keypad->lsenhakeys.at(p - 1)->tipo, 12);
     }
     EXPECT_TRUE(resultado.keypad->lkeypadkeys.isEmpty());
-    EXPECT_EQ(b.w->ultimaMensagem(), QString());
-    b.w->goToDispositivo();
+    EXPECT_EQ(b.w->erros().ultimaMensagem(), QString());
+    b.w->navegacao().irPara(PaginaDispositivos);
     salvarTela(b.w.get(), QStringLiteral("dispositivos_cadastrados"));
 
     // On the service, as created.
@@ -168,7 +174,7 @@ TEST_F(Dispositivos, DoisDimmersNuncaTemOMesmoNome)
 {
     ASSERT_TRUE(registrar(23, 2, 1201));
     ASSERT_TRUE(registrar(23, 2, 1202));
-    ASSERT_TRUE(esperar([&] { return !b.w->TimerReconhecerDispositivos->isActive(); }, 3000));
+    ASSERT_TRUE(esperar([&] { return !b.w->findChild<TTemporizador*>(QStringLiteral("TimerReconhecerDispositivos"))->isActive(); }, 3000));
     const QStringList nomes = nomesDosPaineis(*b.w, PaginaDispositivos);
     EXPECT_EQ(nomes.count(QStringLiteral("Dimmer")), 1);
     EXPECT_TRUE(nomes.contains(QStringLiteral("Dimmer 2")));
@@ -186,16 +192,16 @@ TEST_F(Dispositivos, CancelarNaEsperaDoCadastroNaoCriaNada)
     const int dispositivos = sala->ldispositivos.Count();
     // This central never reports a device on its own.
     QPointer<Twaitdevices> caixa = waitdevices();
-    clicar(b.w->botao(QStringLiteral("ImageToolDispositivosAdicionar")));
+    clicar(b.w->navegacao().botao(QStringLiteral("ImageToolDispositivosAdicionar")));
     ASSERT_TRUE(esperar([&] { return caixa->isVisible(); }));
     EXPECT_EQ(caixa->TextTempo->text(), Twaitdevices::textoTempo(12));
     clicar(caixa->ButtonCancelar);
     ASSERT_TRUE(esperar([&] { return !caixa->isVisible(); }));
     // A report that comes after the user gave up registers nothing.
-    b.w->paginaDispositivos().addNewDispositivo(23, QStringLiteral("2"), 1777);
-    EXPECT_EQ(b.w->paginaDispositivos().registrosPendentes(), 0);
+    b.w->pagina<TPaginaDispositivos>().addNewDispositivo(23, QStringLiteral("2"), 1777);
+    EXPECT_EQ(b.w->pagina<TPaginaDispositivos>().registrosPendentes(), 0);
     EXPECT_EQ(sala->ldispositivos.Count(), dispositivos);
-    EXPECT_FALSE(b.w->TimerReconhecerDispositivos->isActive());
+    EXPECT_FALSE(b.w->findChild<TTemporizador*>(QStringLiteral("TimerReconhecerDispositivos"))->isActive());
     // The next "Adicionar" listens again; by the time its device is stored the
     // ignored report would have been stored too.
     ASSERT_TRUE(registrar(23, 2, 1201));
@@ -221,7 +227,7 @@ TEST_F(Dispositivos, RelatoRepetidoOuModeloDesconhecidoNaoCriaNada)
         EXPECT_FALSE(resultado.dispositivo || resultado.iav || resultado.keypad);
         EXPECT_EQ(sala->ldispositivos.Count(), dispositivos);
         EXPECT_EQ(sala->lkeypads.Count(), keypads);
-        EXPECT_FALSE(b.w->esperaVisivel());
+        EXPECT_FALSE(b.w->acoes().esperaVisivel());
     }
 }
 
@@ -234,8 +240,8 @@ TEST_F(Dispositivos, FalhaAoSalvarAvisaENaoDeixaCadastroPelaMetade)
     EXPECT_FALSE(resultado.salvo);
     EXPECT_EQ(sala->ldispositivos.Count(), dispositivos);
     EXPECT_EQ(sala->ldispositivos.getIndexByMac(1201), -1);
-    EXPECT_TRUE(b.w->ultimaMensagem().startsWith(TPaginaDispositivos::textoFalhaCadastro)) << b.w->ultimaMensagem().toStdString();
-    EXPECT_FALSE(b.w->esperaVisivel());
+    EXPECT_TRUE(b.w->erros().ultimaMensagem().startsWith(TPaginaDispositivos::textoFalhaCadastro)) << b.w->erros().ultimaMensagem().toStdString();
+    EXPECT_FALSE(b.w->acoes().esperaVisivel());
 }
 
 TEST_F(Dispositivos, AbrirUmDispositivoLevaASuaPagina)
@@ -249,22 +255,22 @@ TEST_F(Dispositivos, AbrirUmDispositivoLevaASuaPagina)
     for (const Caso& c : {Caso{1300, PaginaControles, false}, Caso{1310, PaginaDispositivos, true},
                           Caso{1200, PaginaDispositivos, false}, Caso{1600, PaginaCortinas, false}}) {
         SCOPED_TRACE(c.mac);
-        b.w->goToDispositivo();
-        if (b.w->caixaMensagem())
-            b.w->caixaMensagem()->close();
-        ASSERT_TRUE(esperar([&] { return !b.w->caixaMensagem(); }));
+        b.w->navegacao().irPara(PaginaDispositivos);
+        if (b.w->erros().caixaMensagem())
+            b.w->erros().caixaMensagem()->close();
+        ASSERT_TRUE(esperar([&] { return !b.w->erros().caixaMensagem(); }));
         auto d = sala->ldispositivos.at(sala->ldispositivos.getIndexByMac(c.mac));
-        b.w->paginaDispositivos().ScrollBoxDispositivosItensOnClick(nullptr, d);
-        EXPECT_EQ(b.w->paginaAtual(), c.pagina);
-        EXPECT_EQ(b.w->sel().current_dispositivo, d);
-        const bool mostrada = b.w->caixaMensagem() && b.w->caixaMensagem()->isVisible();
+        b.w->pagina<TPaginaDispositivos>().ScrollBoxDispositivosItensOnClick(nullptr, d);
+        EXPECT_EQ(b.w->navegacao().paginaAtual(), c.pagina);
+        EXPECT_EQ(b.w->contexto().sessao.sel.current_dispositivo, d);
+        const bool mostrada = b.w->erros().caixaMensagem() && b.w->erros().caixaMensagem()->isVisible();
         EXPECT_EQ(mostrada, c.mensagem);
         if (c.mensagem) {
-            EXPECT_EQ(b.w->caixaMensagem()->text(), TPaginaDispositivos::textoSemIAV);
-            salvarTela(b.w->caixaMensagem(), QStringLiteral("dispositivo_sem_iav"));
+            EXPECT_EQ(b.w->erros().caixaMensagem()->text(), TPaginaDispositivos::textoSemIAV);
+            salvarTela(b.w->erros().caixaMensagem(), QStringLiteral("dispositivo_sem_iav"));
         }
         if (c.pagina == PaginaControles) {
-            EXPECT_EQ(b.w->sel().current_iav->mac, 1300);
+            EXPECT_EQ(b.w->contexto().sessao.sel.current_iav->mac, 1300);
             EXPECT_EQ(nomesDosPaineis(*b.w, PaginaControles), QStringList{"Televisão"});
         }
     }
@@ -274,21 +280,21 @@ TEST_F(Dispositivos, ApagarUmIRBlasterCadastradoApagaTambemOBlasterNaNuvem)
 {
     auto sala = b.central(macSala);
     ASSERT_TRUE(registrar(4, 1, 1320));
-    ASSERT_TRUE(esperar([&] { return !b.w->TimerReconhecerDispositivos->isActive(); }, 3000));
+    ASSERT_TRUE(esperar([&] { return !b.w->findChild<TTemporizador*>(QStringLiteral("TimerReconhecerDispositivos"))->isActive(); }, 3000));
     auto d = resultado.dispositivo;
     ASSERT_TRUE(d && d->iav_filho);
     const int idIav = resultado.iav->id;
-    clicar(b.w->botao(QStringLiteral("ImageToolDispositivosApagar")));
+    clicar(b.w->navegacao().botao(QStringLiteral("ImageToolDispositivosApagar")));
     auto* p = qobject_cast<TPanelItem*>(d->carousel_item.data());
     ASSERT_TRUE(p);
     ASSERT_TRUE(p->ImageBotaoExclui->isVisible());
     clicar(p->ImageBotaoExclui);
-    ASSERT_TRUE(esperar([&] { return !b.w->ocupado() && !b.w->TimerDispositivoProcess->isActive(); }));
+    ASSERT_TRUE(esperar([&] { return !b.w->acoes().ocupado() && !b.w->findChild<TTemporizador*>(QStringLiteral("TimerDispositivoProcess"))->isActive(); }));
     EXPECT_EQ(sala->ldispositivos.getIndexByMac(1320), -1);
     EXPECT_EQ(sala->liavs.getIndexById(idIav), -1);
     EXPECT_FALSE(nomesDosPaineis(*b.w, PaginaDispositivos).contains(QStringLiteral("IR Blaster"))
                  && sala->ldispositivos.getIndexByMac(1300) < 0);
-    EXPECT_EQ(b.w->ultimaMensagem(), QString());
+    EXPECT_EQ(b.w->erros().ultimaMensagem(), QString());
     auto s = b.sessaoNova();
     auto guardada = centralPorMac(*s, macSala);
     ASSERT_TRUE(guardada);

@@ -45,17 +45,17 @@ protected:
         auto sala = b.central(macSala);
         ASSERT_EQ(sala->liavs.Count(), 1);
         iav = sala->liavs.at(0);
-        b.w->paginaIAVs().ScrollBoxIAVsOnClick(nullptr, iav);
+        b.w->pagina<TPaginaIAVs>().ScrollBoxIAVsOnClick(nullptr, iav);
         ASSERT_EQ(iav->liavscanais.Count(), 1);
         canal = iav->liavscanais.at(0);
         ASSERT_TRUE(b.abrir(canal, canal->carousel_item));
-        ASSERT_TRUE(esperar([&] { return b.w->paginaAtual() == PaginaIRs && !b.w->ocupado(); }));
+        ASSERT_TRUE(esperar([&] { return b.w->navegacao().paginaAtual() == PaginaIRs && !b.w->acoes().ocupado(); }));
         ASSERT_EQ(canal->liavsirs.Count(), 2);
     }
 
     TIAVsCanaisIRsGatewayIRPanel* tile(const QString& nome)
     {
-        for (QWidget* p : b.w->paineis(PaginaIRs))
+        for (QWidget* p : b.w->navegacao().paineis(PaginaIRs))
             if (auto* t = qobject_cast<TIAVsCanaisIRsGatewayIRPanel*>(p); t && t->IR() && t->IR()->nome == nome)
                 return t;
         return nullptr;
@@ -110,9 +110,9 @@ TEST_P(SaidasDaPagina, NomeConfirmadoComEnterEhSalvo)
     auto* t = tile(QStringLiteral("Volume -"));
     ASSERT_TRUE(t);
     ASSERT_TRUE(renomear(t, QStringLiteral("Volume baixo")));
-    clicar(b.w->botao(QString::fromLatin1(GetParam().botao)));
-    ASSERT_TRUE(esperar([&] { return b.w->paginaAtual() == GetParam().destino && !b.w->ocupado(); }))
-        << "página " << b.w->paginaAtual() << ": " << b.w->ultimaMensagem().toStdString();
+    clicar(b.w->navegacao().botao(QString::fromLatin1(GetParam().botao)));
+    ASSERT_TRUE(esperar([&] { return b.w->navegacao().paginaAtual() == GetParam().destino && !b.w->acoes().ocupado(); }))
+        << "página " << b.w->navegacao().paginaAtual() << ": " << b.w->erros().ultimaMensagem().toStdString();
     EXPECT_EQ(nomesGuardados(), (QStringList{QStringLiteral("Volume +"), QStringLiteral("Volume baixo")}));
 }
 
@@ -131,14 +131,14 @@ TEST_F(BotoesIR, ComOServicoParadoNadaSePerdeEAvancarSalvaTudoQuandoEleVolta)
 
     // Its save picture: refused, the tile stays marked.
     clicar(t->ImageBotaoValida);
-    ASSERT_TRUE(esperar([&] { return !t->isSaving() && !b.w->ocupado(); }));
-    EXPECT_EQ(b.w->ultimaMensagem(), QStringLiteral("Não foi possível salvar no servidor."));
+    ASSERT_TRUE(esperar([&] { return !t->isSaving() && !b.w->acoes().ocupado(); }));
+    EXPECT_EQ(b.w->erros().ultimaMensagem(), QStringLiteral("Não foi possível salvar no servidor."));
     EXPECT_TRUE(t->Modificado());
 
     // A new button: refused too; the carousel is rebuilt.
-    clicar(b.w->botao(QStringLiteral("ImageToolIRsAdicionar")));
-    ASSERT_TRUE(esperar([&] { return canal->liavsirs.Count() == 3 && !b.w->ocupado(); }));
-    EXPECT_EQ(b.w->ultimaMensagem(), QStringLiteral("Não foi possível salvar no servidor."));
+    clicar(b.w->navegacao().botao(QStringLiteral("ImageToolIRsAdicionar")));
+    ASSERT_TRUE(esperar([&] { return canal->liavsirs.Count() == 3 && !b.w->acoes().ocupado(); }));
+    EXPECT_EQ(b.w->erros().ultimaMensagem(), QStringLiteral("Não foi possível salvar no servidor."));
     const auto novo = canal->liavsirs.at(2);
     EXPECT_EQ(novo->id, 0);
     auto* renomeado = tile(QStringLiteral("Volume baixo"));
@@ -153,25 +153,25 @@ TEST_F(BotoesIR, ComOServicoParadoNadaSePerdeEAvancarSalvaTudoQuandoEleVolta)
     salvarTela(b.w.get(), QStringLiteral("irs_servico_parado"));
 
     // Leaving while the service is down keeps the page and the marks.
-    clicar(b.w->botao(QStringLiteral("ImageToolIRsVoltar")));
-    ASSERT_TRUE(esperar([&] { return !b.w->ocupado(); }));
-    EXPECT_EQ(b.w->paginaAtual(), int(PaginaIRs));
+    clicar(b.w->navegacao().botao(QStringLiteral("ImageToolIRsVoltar")));
+    ASSERT_TRUE(esperar([&] { return !b.w->acoes().ocupado(); }));
+    EXPECT_EQ(b.w->navegacao().paginaAtual(), int(PaginaIRs));
     EXPECT_TRUE(tile(QStringLiteral("Volume baixo"))->Modificado());
 
     // The service comes back: Avançar stores the rename and the new button.
     ASSERT_TRUE(b.cloud.reiniciar()) << b.cloud.erro().toStdString();
-    clicar(b.w->botao(QStringLiteral("ImageToolIRsAvancar")));
-    ASSERT_TRUE(esperar([&] { return b.w->paginaAtual() == PaginaCameras && !b.w->ocupado(); }))
-        << b.w->ultimaMensagem().toStdString();
+    clicar(b.w->navegacao().botao(QStringLiteral("ImageToolIRsAvancar")));
+    ASSERT_TRUE(esperar([&] { return b.w->navegacao().paginaAtual() == PaginaCameras && !b.w->acoes().ocupado(); }))
+        << b.w->erros().ultimaMensagem().toStdString();
     EXPECT_GT(novo->id, 0);
     QStringList esperado{QStringLiteral("Volume +"), QStringLiteral("Volume baixo"), novo->nome};
     esperado.sort();
     EXPECT_EQ(nomesGuardados(), esperado);
 
     // Reopened, nothing is marked any more.
-    b.w->goToIR();
-    b.w->makeScrollBoxIAVsCanaisIRs();
-    for (QWidget* p : b.w->paineis(PaginaIRs))
+    b.w->navegacao().irPara(PaginaIRs);
+    b.w->pagina<TPaginaIAVs>().makeScrollBoxIAVsCanaisIRs();
+    for (QWidget* p : b.w->navegacao().paineis(PaginaIRs))
         EXPECT_FALSE(qobject_cast<TPanelItem*>(p)->Modificado());
     salvarTela(b.w.get(), QStringLiteral("irs_servico_de_volta"));
 }

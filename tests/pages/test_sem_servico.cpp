@@ -1,6 +1,12 @@
 // Page behaviour that needs no service: a discovery answer before the login,
 // the address of a new curtain, the send question without a central.
 #include "Bancada.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "lan/Main_Form.h"
 #include "wizard/MainEstrutura.h"
@@ -21,9 +27,9 @@ namespace {
 
 std::unique_ptr<TMainEstrutura> janela()
 {
-    auto w = std::make_unique<TMainEstrutura>();
+    auto w = std::unique_ptr<TMainEstrutura>(testes::novaJanelaPrincipal());
     w->show();
-    esperar([&] { return !w->TimerInicioLogin->isActive(); });
+    esperar([&] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerInicioLogin"))->isActive(); });
     return w;
 }
 
@@ -34,13 +40,13 @@ TEST(SemServico, RespostaDeCentralAntesDoLoginEIgnorada)
     auto w = janela();
     QByteArray resposta = QByteArray::fromHex("6F00001A2B3C4D89"); // a discovery answer, as the listener hands it on
     resposta += QByteArray("Central").leftJustified(26, '\0') + QByteArray("1.0").leftJustified(8, '\0') + '\0';
-    w->link().UDPServerUDPRead(resposta, QStringLiteral("127.0.0.89"));
+    w->contexto().link.UDPServerUDPRead(resposta, QStringLiteral("127.0.0.89"));
     QCoreApplication::processEvents(); // the answer is handled at once, and ignored
-    EXPECT_FALSE(w->sel().current_bancodados);
-    EXPECT_EQ(w->paginaCentrais().respostasPendentes(), 0);
-    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
-    EXPECT_EQ(w->ultimaMensagem(), QString());
-    EXPECT_FALSE(w->ocupado());
+    EXPECT_FALSE(w->contexto().sessao.sel.current_bancodados);
+    EXPECT_EQ(w->pagina<TPaginaCentrais>().respostasPendentes(), 0);
+    EXPECT_TRUE(w->navegacao().paineis(PaginaCentrais).isEmpty());
+    EXPECT_EQ(w->erros().ultimaMensagem(), QString());
+    EXPECT_FALSE(w->acoes().ocupado());
 }
 
 TEST(SemServico, EnderecoDaNovaCortinaEOMenorLivreDe1A15)
@@ -67,8 +73,8 @@ TEST(SemServico, EnderecoDaNovaCortinaEOMenorLivreDe1A15)
             carga->mac = mac;
             d->lcargas.append(carga);
         }
-        w->sel().current_dispositivo = d;
-        EXPECT_EQ(w->paginaCortinas().GetCortinaMACID(), c.esperado);
+        w->contexto().sessao.sel.current_dispositivo = d;
+        EXPECT_EQ(w->pagina<TPaginaCortinas>().GetCortinaMACID(), c.esperado);
     }
 }
 
@@ -77,11 +83,11 @@ TEST(SemServico, EnviarSemCentralSelecionadaAvisaENaoPergunta)
     RelogioRapido relogio;
     ScopedClock escopo(&relogio);
     auto w = janela();
-    w->goToConcluir();
-    clicar(w->botao(QStringLiteral("Image41")));
-    ASSERT_TRUE(esperar([&] { return !w->ultimaMensagem().isEmpty() && !w->ocupado(); }));
-    EXPECT_FALSE(w->ocupado());
-    EXPECT_FALSE(w->link().MemoLog().contains(QStringLiteral("Solicitando Conexão")));
+    w->navegacao().irPara(PaginaConclusao);
+    clicar(w->navegacao().botao(QStringLiteral("Image41")));
+    ASSERT_TRUE(esperar([&] { return !w->erros().ultimaMensagem().isEmpty() && !w->acoes().ocupado(); }));
+    EXPECT_FALSE(w->acoes().ocupado());
+    EXPECT_FALSE(w->contexto().link.MemoLog().contains(QStringLiteral("Solicitando Conexão")));
 }
 
 TEST(SemServico, CamerasMostraSoOTituloEVoltaAosDispositivos)
@@ -89,12 +95,12 @@ TEST(SemServico, CamerasMostraSoOTituloEVoltaAosDispositivos)
     auto w = janela();
     for (const char* botao : {"ImageToolCameraInicio", "ImageToolCameraVoltar"}) {
         SCOPED_TRACE(botao);
-        w->goToCamera();
-        EXPECT_EQ(w->frame(PaginaCameras).titulo->text(), QStringLiteral("CÂMERAS"));
-        EXPECT_EQ(w->frame(PaginaCameras).carrossel, nullptr);
+        w->navegacao().irPara(PaginaCameras);
+        EXPECT_EQ(w->navegacao().frame(PaginaCameras).titulo->text(), QStringLiteral("CÂMERAS"));
+        EXPECT_EQ(w->navegacao().frame(PaginaCameras).carrossel, nullptr);
         salvarTela(w.get(), QStringLiteral("cameras"));
-        clicar(w->botao(QString::fromLatin1(botao)));
-        EXPECT_EQ(w->paginaAtual(), PaginaDispositivos);
+        clicar(w->navegacao().botao(QString::fromLatin1(botao)));
+        EXPECT_EQ(w->navegacao().paginaAtual(), PaginaDispositivos);
     }
 }
 

@@ -42,7 +42,6 @@ TEST(LinkOrvik, PushDeSaidasNaCentralSimulada)
     ASSERT_TRUE(link.HabilitaServidorTCP());
     TLinkPushOrvik lp(link);
     TestClock relogio(TestClock::Mode::Instant);
-    ScopedClock escopo(&relogio);
     TEnvioConfiguracao envio(lp, relogio);
     QStringList textos;
     QObject::connect(&envio, &TEnvioConfiguracao::TextoGeral, [&](const QString& t) { textos << t; });
@@ -109,7 +108,6 @@ TEST(LinkOrvik, QuedaComOutraConexaoDaCentralAbertaRetoma)
     ASSERT_TRUE(esperar([&] { return link.conexoesAbertas(ip) == 1; }, 5000));
 
     RelogioRapido relogio;
-    ScopedClock escopo(&relogio);
     TLinkPushOrvik lp(link);
     TEnvioConfiguracao envio(lp, relogio);
     std::optional<TResultadoPush> resultado;
@@ -154,7 +152,6 @@ TEST(LinkOrvik, EnvioUdpQueFalhaEncerraOPush)
     ASSERT_TRUE(link.udpAtivo()) << qPrintable(link.erroUdp());
     TLinkPushOrvik lp(link);
     TestClock relogio(TestClock::Mode::Instant);
-    ScopedClock escopo(&relogio);
     TEnvioConfiguracao envio(lp, relogio);
     std::optional<TResultadoPush> resultado;
     QObject::connect(&envio, &TEnvioConfiguracao::terminou, [&](const TResultadoPush& r) { resultado = r; });

@@ -3,6 +3,12 @@
 // the site of the selected central, refusals, an unreachable or silent site,
 // and the web login in the system's browser.
 #include "common/CloudServerFixture.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 #include "common/Espera.h"
 #include "dialogs/TimerRelogio.h"
 #include "dialogs/aboutboxfrm.h"
@@ -128,22 +134,22 @@ protected:
     {
         ASSERT_TRUE(ok) << erro.toStdString();
         TConfiguracao::current().server = fx->base();
-        w = std::make_unique<TMainEstrutura>();
+        w = std::unique_ptr<TMainEstrutura>(testes::novaJanelaPrincipal());
         w->resize(TMainEstrutura::LarguraProjeto, TMainEstrutura::AlturaProjeto);
         w->show();
-        ASSERT_TRUE(esperar([&] { return !w->TimerInicioLogin->isActive(); }, 5000));
-        w->EditUsuario->setText(fx->usuario());
-        w->EditSenha->setText(fx->senha());
-        QTest::mouseClick(w->BotaoLoginPanel, Qt::LeftButton, Qt::NoModifier, w->BotaoLoginPanel->rect().center());
-        ASSERT_TRUE(esperar([&] { return !w->ocupado(); }, 30000));
-        ASSERT_EQ(w->paginaAtual(), PaginaCentrais);
-        ASSERT_TRUE(w->sel().current_bancodados);
-        w->TimerReconhecerCentrais->stop(); // no discovery: this test needs no LAN
-        const auto& centrais = w->sel().current_bancodados->lcentrais;
+        ASSERT_TRUE(esperar([&] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerInicioLogin"))->isActive(); }, 5000));
+        w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->setText(fx->usuario());
+        w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->setText(fx->senha());
+        QTest::mouseClick(w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel")), Qt::LeftButton, Qt::NoModifier, w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel"))->rect().center());
+        ASSERT_TRUE(esperar([&] { return !w->acoes().ocupado(); }, 30000));
+        ASSERT_EQ(w->navegacao().paginaAtual(), PaginaCentrais);
+        ASSERT_TRUE(w->contexto().sessao.sel.current_bancodados);
+        w->findChild<TTemporizador*>(QStringLiteral("TimerReconhecerCentrais"))->stop(); // no discovery: this test needs no LAN
+        const auto& centrais = w->contexto().sessao.sel.current_bancodados->lcentrais;
         for (int i = 0; i < centrais.Count(); ++i)
             if (centrais[i]->nome == QStringLiteral("Central <b>x</b>"))
-                w->sel().current_central = centrais[i];
-        ASSERT_TRUE(w->sel().current_central);
+                w->contexto().sessao.sel.current_central = centrais[i];
+        ASSERT_TRUE(w->contexto().sessao.sel.current_central);
         frmAbout()->CloseForm();
     }
     void TearDown() override
@@ -152,7 +158,7 @@ protected:
         w.reset();
         TConfiguracao::current().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
     }
-    TPaginaConfiguracoes& pagina() { return w->paginaConfiguracoes(); }
+    TPaginaConfiguracoes& pagina() { return w->pagina<TPaginaConfiguracoes>(); }
     bool crmVisivel() { return pagina().crm() && pagina().crm()->isVisible(); }
 
     static CloudServerFixture* fx;
@@ -170,9 +176,9 @@ QString PaginaWeb::erro;
 
 TEST_F(PaginaWeb, MostraOSiteDaCentralQuandoCarrega)
 {
-    w->goToCamera();
-    QTest::mouseClick(w->botao(QStringLiteral("ImageToolCameraAvancar")), Qt::LeftButton);
-    ASSERT_EQ(w->paginaAtual(), PaginaConfiguracoes);
+    w->navegacao().irPara(PaginaCameras);
+    QTest::mouseClick(w->navegacao().botao(QStringLiteral("ImageToolCameraAvancar")), Qt::LeftButton);
+    ASSERT_EQ(w->navegacao().paginaAtual(), PaginaConfiguracoes);
     // The wait box at once, the browser hidden until the page has loaded.
     EXPECT_TRUE(frmAbout()->isVisible());
     EXPECT_EQ(frmAbout()->texto(), QStringLiteral("Acessando o site de configuração."));
@@ -188,7 +194,7 @@ TEST_F(PaginaWeb, MostraOSiteDaCentralQuandoCarrega)
     const QUrlQuery q(pagina().navegador()->enderecoPedido());
     EXPECT_EQ(q.queryItemValue(QStringLiteral("pass"), QUrl::FullyDecoded), fx->senha());
     EXPECT_EQ(q.queryItemValue(QStringLiteral("central")),
-              QString::number(w->sel().current_central->id));
+              QString::number(w->contexto().sessao.sel.current_central->id));
     const QString texto = textoDaPagina(pagina().crm());
     EXPECT_TRUE(texto.contains(QStringLiteral("Central <b>x</b>"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Lustre"))) << texto.toStdString();
@@ -203,8 +209,8 @@ TEST_F(PaginaWeb, MostraOSiteDaCentralQuandoCarrega)
 
 TEST_F(PaginaWeb, TabSaiDoSiteEChegaABarra)
 {
-    w->goToCamera();
-    QTest::mouseClick(w->botao(QStringLiteral("ImageToolCameraAvancar")), Qt::LeftButton);
+    w->navegacao().irPara(PaginaCameras);
+    QTest::mouseClick(w->navegacao().botao(QStringLiteral("ImageToolCameraAvancar")), Qt::LeftButton);
     ASSERT_TRUE(esperar([&] { return crmVisivel(); }));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -217,23 +223,23 @@ TEST_F(PaginaWeb, TabSaiDoSiteEChegaABarra)
     ASSERT_TRUE(esperar([&] { return noSite(); }, 5000));
     // The site would keep Tab for its own links: it leaves the site all the same.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->botao(QStringLiteral("ImageToolConfiguracaoVoltar")));
+    EXPECT_EQ(QApplication::focusWidget(), w->navegacao().botao(QStringLiteral("ImageToolConfiguracaoVoltar")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(noSite());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), w->botao(QStringLiteral("ImageToolConfiguracaoAvancar")));
+    EXPECT_EQ(QApplication::focusWidget(), w->navegacao().botao(QStringLiteral("ImageToolConfiguracaoAvancar")));
 }
 
 TEST_F(PaginaWeb, MostrarDuasVezesRecarregaComNovaEspera)
 {
-    w->goToConfiguracao();
+    w->navegacao().irPara(PaginaConfiguracoes);
     ASSERT_TRUE(esperar([&] { return crmVisivel() && !frmAbout()->isVisible(); }));
     int inicios = 0;
     QObject::connect(pagina().crm()->page(), &QWebEnginePage::loadStarted, [&] { ++inicios; });
     bool terminou = false;
     QObject::connect(pagina().crm()->page(), &QWebEnginePage::loadFinished, [&] { terminou = true; });
-    w->goToConcluir();
-    w->goToConfiguracao();
+    w->navegacao().irPara(PaginaConclusao);
+    w->navegacao().irPara(PaginaConfiguracoes);
     EXPECT_TRUE(frmAbout()->isVisible());
     EXPECT_EQ(frmAbout()->texto(), QStringLiteral("Acessando o site de configuração."));
     EXPECT_TRUE(pagina().crm()->isVisible()); // once shown, later loads leave it shown
@@ -245,10 +251,10 @@ TEST_F(PaginaWeb, MostrarDuasVezesRecarregaComNovaEspera)
     int falhas = 0;
     QObject::connect(pagina().navegador(), &TNavegadorConfiguracao::falhaCarregamento, [&] { ++falhas; });
     terminou = false;
-    w->goToConcluir();
-    w->goToConfiguracao();
-    w->goToConcluir();
-    w->goToConfiguracao();
+    w->navegacao().irPara(PaginaConclusao);
+    w->navegacao().irPara(PaginaConfiguracoes);
+    w->navegacao().irPara(PaginaConclusao);
+    w->navegacao().irPara(PaginaConfiguracoes);
     ASSERT_TRUE(esperar([&] { return terminou && !frmAbout()->isVisible(); }));
     QTest::qWait(200);
     EXPECT_EQ(falhas, 0);
@@ -259,8 +265,8 @@ TEST_F(PaginaWeb, MostrarDuasVezesRecarregaComNovaEspera)
 
 TEST_F(PaginaWeb, SemCentralDizEmVezDeCarregar)
 {
-    w->sel().current_central = nullptr;
-    w->goToConfiguracao();
+    w->contexto().sessao.sel.current_central = nullptr;
+    w->navegacao().irPara(PaginaConfiguracoes);
     EXPECT_FALSE(frmAbout()->isVisible());
     EXPECT_FALSE(crmVisivel());
     const QLabel* aviso = pagina().navegador()->LabelAvisoConfiguracoes;
@@ -279,38 +285,38 @@ TEST_F(PaginaWeb, RecusasDoSiteSaoMostradas)
         const char* tela;
     };
     const Caso casos[] = {
-        {"wrong password", [&] { w->sessao().login.Senha_Usuario = QStringLiteral("errada"); },
+        {"wrong password", [&] { w->contexto().sessao.login.Senha_Usuario = QStringLiteral("errada"); },
          QStringLiteral("Usuário ou senha inválidos"), "webview_senha_errada"},
         {"someone else's central",
          [&] {
              auto c = std::make_shared<Tcentral>();
              c->id = centralAlheia;
-             w->sel().current_central = c;
+             w->contexto().sessao.sel.current_central = c;
          },
          QStringLiteral("não pertence"), "webview_central_alheia"},
         {"a central that does not exist",
          [&] {
              auto c = std::make_shared<Tcentral>();
              c->id = 999999;
-             w->sel().current_central = c;
+             w->contexto().sessao.sel.current_central = c;
          },
          QStringLiteral("não pertence"), "webview_central_inexistente"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const TLoginState antes = w->sessao().login;
-        const auto central = w->sel().current_central;
+        const TLoginState antes = w->contexto().sessao.login;
+        const auto central = w->contexto().sessao.sel.current_central;
         c.ajuste();
-        w->goToConfiguracao();
+        w->navegacao().irPara(PaginaConfiguracoes);
         ASSERT_TRUE(esperar([&] { return crmVisivel() && !frmAbout()->isVisible(); }));
         ASSERT_TRUE(esperar([&] { return textoDaPagina(pagina().crm()).contains(c.texto); }, 10000))
             << textoDaPagina(pagina().crm()).toStdString();
         EXPECT_FALSE(textoDaPagina(pagina().crm()).contains(QStringLiteral("Lustre")));
         QTest::qWait(300); // let the engine paint before the picture
         salvarTela(w.get(), QString::fromLatin1(c.tela));
-        w->goToConcluir();
-        w->sessao().login = antes;
-        w->sel().current_central = central;
+        w->navegacao().irPara(PaginaConclusao);
+        w->contexto().sessao.login = antes;
+        w->contexto().sessao.sel.current_central = central;
     }
 }
 
@@ -324,8 +330,8 @@ TEST_F(PaginaWeb, SiteInacessivelDizEmPortugues)
     u.setHost(QStringLiteral("127.0.0.1"));
     u.setPort(livre.serverPort());
     livre.close();
-    w->sessao().rio().setServer(u);
-    w->goToConfiguracao();
+    w->contexto().sessao.rio().setServer(u);
+    w->navegacao().irPara(PaginaConfiguracoes);
     EXPECT_TRUE(frmAbout()->isVisible());
     const QLabel* aviso = pagina().navegador()->LabelAvisoConfiguracoes;
     ASSERT_TRUE(esperar([&] { return aviso->isVisible(); }));
@@ -348,8 +354,8 @@ TEST_F(PaginaWeb, SiteQueNaoRespondeFechaAEsperaEm20Segundos)
     u.setScheme(QStringLiteral("http"));
     u.setHost(QStringLiteral("127.0.0.1"));
     u.setPort(mudo.serverPort());
-    w->sessao().rio().setServer(u);
-    w->goToConfiguracao();
+    w->contexto().sessao.rio().setServer(u);
+    w->navegacao().irPara(PaginaConfiguracoes);
     ASSERT_TRUE(esperar([&] { return !conexoes.isEmpty(); }, 10000));
     relogio.advance(19999);
     QTest::qWait(20);
@@ -371,12 +377,12 @@ public slots:
 
 TEST_F(PaginaWeb, AcessarSiteAbreOLoginNoNavegadorSemASenha)
 {
-    w->goToConfiguracao();
+    w->navegacao().irPara(PaginaConfiguracoes);
     Navegador nav;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &nav, "abrir");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &nav, "abrir");
-    w->EditUsuario->setText(QStringLiteral("ana & cia"));
-    TImage* b = w->botao(QStringLiteral("ImageToolConfiguracaoInicio"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->setText(QStringLiteral("ana & cia"));
+    TImage* b = w->navegacao().botao(QStringLiteral("ImageToolConfiguracaoInicio"));
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(b->accessibleName().isEmpty());
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
@@ -390,7 +396,7 @@ TEST_F(PaginaWeb, AcessarSiteAbreOLoginNoNavegadorSemASenha)
     EXPECT_EQ(QUrlQuery(u).queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded), QStringLiteral("ana & cia"));
     EXPECT_FALSE(QUrl::fromPercentEncoding(u.toEncoded()).contains(fx->senha()));
     EXPECT_FALSE(QUrlQuery(u).hasQueryItem(QStringLiteral("pass")));
-    EXPECT_EQ(w->paginaAtual(), PaginaConfiguracoes);
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaConfiguracoes);
 }
 
 } // namespace

@@ -1,4 +1,10 @@
 #include "Ajuda.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "wizard/MainEstrutura.h"
 
@@ -12,10 +18,10 @@ namespace ajuda {
 
 TMainEstrutura* novaJanela()
 {
-    auto* w = new TMainEstrutura;
+    auto* w = testes::novaJanelaPrincipal();
     w->resize(TMainEstrutura::LarguraProjeto, TMainEstrutura::AlturaProjeto);
     w->show();
-    esperar([w] { return !w->TimerInicioLogin->isActive(); });
+    esperar([w] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerInicioLogin"))->isActive(); });
     return w;
 }
 

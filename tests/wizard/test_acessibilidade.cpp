@@ -4,6 +4,12 @@
 // "Senha", a central is opened from the keyboard, the way back to the login
 // clears the password, and messages come in the program's own box.
 #include "Ajuda.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "dialogs/mensagemfrm.h"
 #include "model/NomesPadrao.h"
@@ -47,9 +53,9 @@ protected:
             c->bancodados_pai = banco;
             banco->lcentrais.append(c);
         }
-        w->sel().current_bancodados = banco;
-        w->goToCentral();
-        w->makeScrollBoxCentrais();
+        w->contexto().sessao.sel.current_bancodados = banco;
+        w->navegacao().irPara(PaginaCentrais);
+        w->pagina<TPaginaCentrais>().makeScrollBoxCentrais();
         QApplication::processEvents();
     }
     QWidget* foco() const { return QApplication::focusWidget(); }
@@ -71,29 +77,29 @@ TEST_F(Acessibilidade, CabecalhosLeemOTituloDaPagina)
                                        "Controles remotos", "Botões de controle remoto", "Câmeras",
                                        "Configurações", "Conclusão", "Cadastro"};
     for (int p = 0; p < NumPaginas; ++p) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->frame(p).imagemNav);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->navegacao().frame(p).imagemNav);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(titulos[p])) << p;
         EXPECT_EQ(a->role(), QAccessible::Heading) << p;
         EXPECT_FALSE(a->text(QAccessible::Name).startsWith(QStringLiteral("Tab"))) << p;
     }
-    QAccessibleInterface* dispositivos = QAccessible::queryAccessibleInterface(w->frame(PaginaDispositivos).imagemNav);
+    QAccessibleInterface* dispositivos = QAccessible::queryAccessibleInterface(w->navegacao().frame(PaginaDispositivos).imagemNav);
     EXPECT_EQ(dispositivos->text(QAccessible::Description), QStringLiteral("Etapa 3 de 6"));
 }
 
 TEST_F(Acessibilidade, LoginEnterNoUsuarioVaiParaASenhaETabDaAVolta)
 {
-    ASSERT_EQ(w->paginaAtual(), PaginaLogin);
-    ASSERT_EQ(foco(), w->EditUsuario);
-    QTest::keyClicks(w->EditUsuario, QStringLiteral("ana"));
-    QTest::keyClick(w->EditUsuario, Qt::Key_Return);
-    EXPECT_EQ(foco(), w->EditSenha);
-    EXPECT_EQ(w->paginaAtual(), PaginaLogin); // no login from the user box
-    EXPECT_FALSE(w->ocupado());
+    ASSERT_EQ(w->navegacao().paginaAtual(), PaginaLogin);
+    ASSERT_EQ(foco(), w->findChild<QLineEdit*>(QStringLiteral("EditUsuario")));
+    QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("EditUsuario")), QStringLiteral("ana"));
+    QTest::keyClick(w->findChild<QLineEdit*>(QStringLiteral("EditUsuario")), Qt::Key_Return);
+    EXPECT_EQ(foco(), w->findChild<QLineEdit*>(QStringLiteral("EditSenha")));
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaLogin); // no login from the user box
+    EXPECT_FALSE(w->acoes().ocupado());
 
-    const QList<QWidget*> esperado = {w->BotaoLoginPanel, w->botao(QStringLiteral("ImageToolLoginCadastro")),
-                                      w->botao(QStringLiteral("ImageToolLoginRecuperar")), w->EditUsuario,
-                                      w->EditSenha};
+    const QList<QWidget*> esperado = {w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel")), w->navegacao().botao(QStringLiteral("ImageToolLoginCadastro")),
+                                      w->navegacao().botao(QStringLiteral("ImageToolLoginRecuperar")), w->findChild<QLineEdit*>(QStringLiteral("EditUsuario")),
+                                      w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))};
     QList<QWidget*> vistos;
     for (int i = 0; i < esperado.size(); ++i) {
         tab();
@@ -101,16 +107,16 @@ TEST_F(Acessibilidade, LoginEnterNoUsuarioVaiParaASenhaETabDaAVolta)
     }
     EXPECT_EQ(vistos, esperado);
     tab(true);
-    EXPECT_EQ(foco(), w->EditUsuario);
+    EXPECT_EQ(foco(), w->findChild<QLineEdit*>(QStringLiteral("EditUsuario")));
     tab(true);
-    EXPECT_EQ(foco(), w->botao(QStringLiteral("ImageToolLoginRecuperar")));
+    EXPECT_EQ(foco(), w->navegacao().botao(QStringLiteral("ImageToolLoginRecuperar")));
 }
 
 TEST_F(Acessibilidade, CentraisTabPassaPelosTilesEChegaABarra)
 {
     centrais(3);
-    ASSERT_EQ(w->paginaAtual(), PaginaCentrais);
-    const auto paineis = w->paineis(PaginaCentrais);
+    ASSERT_EQ(w->navegacao().paginaAtual(), PaginaCentrais);
+    const auto paineis = w->navegacao().paineis(PaginaCentrais);
     ASSERT_EQ(paineis.size(), 3);
     // From a name box, Tab goes on through the tiles and reaches the toolbar.
     auto* p0 = static_cast<TPanelItem*>(paineis[0]);
@@ -125,7 +131,7 @@ TEST_F(Acessibilidade, CentraisTabPassaPelosTilesEChegaABarra)
                                    "ImageToolCentraisReconhecer"}));
     // ... and round the page: the left arrow, then the first tile.
     tab();
-    EXPECT_EQ(foco(), w->carrossel(PaginaCentrais)->ArrowLeft);
+    EXPECT_EQ(foco(), w->navegacao().carrossel(PaginaCentrais)->ArrowLeft);
     tab();
     EXPECT_EQ(foco(), static_cast<TPanelItem*>(paineis[0])->ImageIcone);
     tab(true);
@@ -136,18 +142,18 @@ TEST_F(Acessibilidade, CentraisTabPassaPelosTilesEChegaABarra)
 TEST_F(Acessibilidade, AoMostrarUmaPaginaOFocoVaiParaOPrimeiroTile)
 {
     centrais(3);
-    ASSERT_TRUE(ajuda::esperar([&] { return foco() != nullptr && w->frame(PaginaCentrais).tab->isAncestorOf(foco()); }));
-    EXPECT_EQ(foco(), static_cast<TPanelItem*>(w->paineis(PaginaCentrais)[0])->ImageIcone);
+    ASSERT_TRUE(ajuda::esperar([&] { return foco() != nullptr && w->navegacao().frame(PaginaCentrais).tab->isAncestorOf(foco()); }));
+    EXPECT_EQ(foco(), static_cast<TPanelItem*>(w->navegacao().paineis(PaginaCentrais)[0])->ImageIcone);
     // A page without tiles: its first control.
-    w->goToCamera();
-    ASSERT_TRUE(ajuda::esperar([&] { return foco() && w->frame(PaginaCameras).tab->isAncestorOf(foco()); }));
-    EXPECT_EQ(foco(), w->botao(QStringLiteral("ImageToolCameraInicio")));
+    w->navegacao().irPara(PaginaCameras);
+    ASSERT_TRUE(ajuda::esperar([&] { return foco() && w->navegacao().frame(PaginaCameras).tab->isAncestorOf(foco()); }));
+    EXPECT_EQ(foco(), w->navegacao().botao(QStringLiteral("ImageToolCameraInicio")));
 }
 
 TEST_F(Acessibilidade, UmaCentralSeAbrePeloTecladoEPeloLeitorDeTela)
 {
     centrais(2);
-    auto* p1 = static_cast<TCentralGatewayIconPanel*>(w->paineis(PaginaCentrais)[1]);
+    auto* p1 = static_cast<TCentralGatewayIconPanel*>(w->navegacao().paineis(PaginaCentrais)[1]);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(p1->ImageIcone);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::Button);
@@ -169,19 +175,19 @@ TEST_F(Acessibilidade, UmaCentralSeAbrePeloTecladoEPeloLeitorDeTela)
 
 TEST_F(Acessibilidade, InicioNaPaginaDeCentraisApagaASenha)
 {
-    w->EditUsuario->setText(QStringLiteral("ana"));
-    w->EditSenha->setText(QStringLiteral("segredo"));
-    w->goToCentral();
-    ajuda::clicar(w->botao(QStringLiteral("ImageToolCentraisInicio")));
-    ASSERT_EQ(w->paginaAtual(), PaginaLogin);
-    EXPECT_TRUE(w->EditSenha->text().isEmpty());
-    EXPECT_EQ(w->EditUsuario->text(), QStringLiteral("ana")); // the user name stays
+    w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->setText(QStringLiteral("ana"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->setText(QStringLiteral("segredo"));
+    w->navegacao().irPara(PaginaCentrais);
+    ajuda::clicar(w->navegacao().botao(QStringLiteral("ImageToolCentraisInicio")));
+    ASSERT_EQ(w->navegacao().paginaAtual(), PaginaLogin);
+    EXPECT_TRUE(w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->text().isEmpty());
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->text(), QStringLiteral("ana")); // the user name stays
 }
 
 TEST_F(Acessibilidade, ErrosVemNaCaixaDoProgramaEEnterAFecha)
 {
-    w->reportarErro(QStringLiteral("Não foi possível conectar ao servidor."));
-    QPointer<TfrmMensagem> caixa = w->caixaMensagem();
+    w->erros().reportarErro(QStringLiteral("Não foi possível conectar ao servidor."));
+    QPointer<TfrmMensagem> caixa = w->erros().caixaMensagem();
     ASSERT_FALSE(caixa.isNull());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(caixa));
     EXPECT_TRUE(w->findChildren<QMessageBox*>().isEmpty());
@@ -190,29 +196,29 @@ TEST_F(Acessibilidade, ErrosVemNaCaixaDoProgramaEEnterAFecha)
     EXPECT_EQ(caixa->palette().color(QPalette::Window), TCaixaBase::corPainel());
     ajuda::salvarTela(caixa, QStringLiteral("wizard_mensagem_erro"));
     // A second message while it is open replaces the text in the same box.
-    w->mostrarMensagem(QStringLiteral("Outra mensagem."));
-    EXPECT_EQ(w->caixaMensagem(), caixa.data());
+    w->erros().mostrarMensagem(QStringLiteral("Outra mensagem."));
+    EXPECT_EQ(w->erros().caixaMensagem(), caixa.data());
     EXPECT_EQ(caixa->text(), QStringLiteral("Outra mensagem."));
     QTest::keyClick(caixa->ButtonOk, Qt::Key_Return);
     ASSERT_TRUE(ajuda::esperar([&] { return caixa.isNull(); }));
-    EXPECT_EQ(w->caixaMensagem(), nullptr);
+    EXPECT_EQ(w->erros().caixaMensagem(), nullptr);
 }
 
 TEST_F(Acessibilidade, TelasComFocoVisivel)
 {
     centrais(4);
-    auto* p1 = static_cast<TPanelItem*>(w->paineis(PaginaCentrais)[1]);
+    auto* p1 = static_cast<TPanelItem*>(w->navegacao().paineis(PaginaCentrais)[1]);
     p1->ImageIcone->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     ajuda::salvarTela(w.get(), QStringLiteral("wizard_centrais_foco"));
-    w->botao(QStringLiteral("ImageToolCentraisReconhecer"))->setFocus(Qt::TabFocusReason);
+    w->navegacao().botao(QStringLiteral("ImageToolCentraisReconhecer"))->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     ajuda::salvarTela(w.get(), QStringLiteral("wizard_centrais_foco_barra"));
-    w->goToLogin();
-    w->EditSenha->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->EditSenha, Qt::Key_Tab);
+    w->navegacao().irPara(PaginaLogin);
+    w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->findChild<QLineEdit*>(QStringLiteral("EditSenha")), Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_EQ(foco(), w->BotaoLoginPanel);
+    EXPECT_EQ(foco(), w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel")));
     ajuda::salvarTela(w.get(), QStringLiteral("wizard_login_foco"));
 }
 

@@ -2,6 +2,12 @@
 // service errors (service down here; acceptance against the service is in
 // the login integration test).
 #include "Ajuda.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "widgets/Image.h"
 #include "wizard/MainEstrutura.h"
@@ -42,15 +48,15 @@ protected:
     void SetUp() override
     {
         w.reset(ajuda::novaJanela());
-        w->ShowCadastro();
+        w->navegacao().irPara(PaginaCadastro);
     }
     void preencher(const Caso& c)
     {
-        w->EditCadastroNome->setText(QString::fromUtf8(c.nome));
-        w->EditCadastroSenha->setText(QString::fromUtf8(c.senha));
-        w->EditCadastroSenhaConfirma->setText(QString::fromUtf8(c.confirma));
-        w->EditCadastroEmail->setText(QString::fromUtf8(c.email));
-        w->EditCadastroUsuario->setText(QString::fromUtf8(c.nomecadastro));
+        w->findChild<QLineEdit*>(QStringLiteral("EditCadastroNome"))->setText(QString::fromUtf8(c.nome));
+        w->findChild<QLineEdit*>(QStringLiteral("EditCadastroSenha"))->setText(QString::fromUtf8(c.senha));
+        w->findChild<QLineEdit*>(QStringLiteral("EditCadastroSenhaConfirma"))->setText(QString::fromUtf8(c.confirma));
+        w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEmail"))->setText(QString::fromUtf8(c.email));
+        w->findChild<QLineEdit*>(QStringLiteral("EditCadastroUsuario"))->setText(QString::fromUtf8(c.nomecadastro));
     }
     std::unique_ptr<TMainEstrutura> w;
 };
@@ -58,37 +64,37 @@ protected:
 TEST_F(Cadastro, VerificacoesNaOrdemComSuasMensagens)
 {
     int chamadas = 0;
-    QObject::connect(&w->sessao(), &TSessao::serviceCallStarted, [&] { ++chamadas; });
+    QObject::connect(&w->contexto().sessao, &TSessao::serviceCallStarted, [&] { ++chamadas; });
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.mensagem);
         preencher(c);
-        ajuda::clicar(w->botao(QStringLiteral("Image67")));
-        ajuda::esperar([&] { return !w->ocupado(); });
-        EXPECT_EQ(w->LabelError->text(), QString::fromUtf8(c.mensagem));
-        EXPECT_EQ(w->paginaAtual(), PaginaCadastro);
-        EXPECT_EQ(w->EditCadastroNome->text(), QString::fromUtf8(c.nome)) << "boxes kept";
+        ajuda::clicar(w->navegacao().botao(QStringLiteral("Image67")));
+        ajuda::esperar([&] { return !w->acoes().ocupado(); });
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("LabelError"))->text(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(w->navegacao().paginaAtual(), PaginaCadastro);
+        EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditCadastroNome"))->text(), QString::fromUtf8(c.nome)) << "boxes kept";
     }
     EXPECT_EQ(chamadas, 0) << "nothing is sent when a check fails";
 }
 
 TEST_F(Cadastro, OrdemDeTabulacaoSegueOFormulario)
 {
-    const QList<QLineEdit*> ordem = {w->EditCadastroUsuario, w->EditCadastroEndEndereco, w->EditCadastroEndNumero,
-                                     w->EditCadastroNome, w->EditCadastroEndComplemento, w->EditCadastroEndBairro,
-                                     w->EditCadastroEndCep, w->EditCadastroSenha, w->EditCadastroSenhaConfirma,
-                                     w->EditCadastroEndCidade, w->EditCadastroEndUF, w->EditCadastroEmail};
+    const QList<QLineEdit*> ordem = {w->findChild<QLineEdit*>(QStringLiteral("EditCadastroUsuario")), w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEndEndereco")), w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEndNumero")),
+                                     w->findChild<QLineEdit*>(QStringLiteral("EditCadastroNome")), w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEndComplemento")), w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEndBairro")),
+                                     w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEndCep")), w->findChild<QLineEdit*>(QStringLiteral("EditCadastroSenha")), w->findChild<QLineEdit*>(QStringLiteral("EditCadastroSenhaConfirma")),
+                                     w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEndCidade")), w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEndUF")), w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEmail"))};
     for (int i = 0; i + 1 < ordem.size(); ++i)
         EXPECT_EQ(ordem[i]->nextInFocusChain(), ordem[i + 1]) << ordem[i]->objectName().toStdString();
-    EXPECT_EQ(w->EditCadastroSenha->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(w->EditCadastroSenhaConfirma->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(w->EditCadastroEmail->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditCadastroSenha"))->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditCadastroSenhaConfirma"))->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEmail"))->echoMode(), QLineEdit::Normal);
 }
 
 TEST_F(Cadastro, FormularioViraUsuarioComEnderecoVazioPermitido)
 {
     preencher({"joao", "abc", "abc", "j@x", "João da Silva", ""});
-    w->EditCadastroEndCidade->setText(QStringLiteral("Recife"));
-    auto u = w->paginaCadastro().usuarioDoFormulario();
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEndCidade"))->setText(QStringLiteral("Recife"));
+    auto u = w->pagina<TPaginaCadastro>().usuarioDoFormulario();
     EXPECT_EQ(u->id, 0);
     EXPECT_EQ(u->nome, QStringLiteral("joao"));
     EXPECT_EQ(u->nomecadastro, QStringLiteral("João da Silva"));
@@ -100,14 +106,14 @@ TEST_F(Cadastro, FormularioViraUsuarioComEnderecoVazioPermitido)
 TEST_F(Cadastro, ServicoForaDoArMostraOErroEFicaNaPagina)
 {
     preencher({"joao", "abc", "abc", "j@x", "João", ""});
-    ajuda::clicar(w->botao(QStringLiteral("Image67")));
-    EXPECT_TRUE(w->ocupado());
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }, 40000));
-    ASSERT_NE(w->caixaMensagem(), nullptr);
-    EXPECT_FALSE(w->caixaMensagem()->text().isEmpty());
-    EXPECT_EQ(w->paginaAtual(), PaginaCadastro);
-    EXPECT_TRUE(w->LabelError->text().isEmpty());
-    EXPECT_FALSE(w->esperaVisivel());
+    ajuda::clicar(w->navegacao().botao(QStringLiteral("Image67")));
+    EXPECT_TRUE(w->acoes().ocupado());
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado(); }, 40000));
+    ASSERT_NE(w->erros().caixaMensagem(), nullptr);
+    EXPECT_FALSE(w->erros().caixaMensagem()->text().isEmpty());
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaCadastro);
+    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("LabelError"))->text().isEmpty());
+    EXPECT_FALSE(w->acoes().esperaVisivel());
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 // Carousel rebuilds and the deferred deletions: the carousel is emptied at
 // once, rebuilt 50 ms later without the record; a failed deletion keeps it.
 #include "Ajuda.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
@@ -33,14 +39,14 @@ protected:
             c->bancodados_pai = banco;
             banco->lcentrais.append(c);
         }
-        w->sel().current_bancodados = banco;
-        w->goToCentral();
-        w->makeScrollBoxCentrais();
+        w->contexto().sessao.sel.current_bancodados = banco;
+        w->navegacao().irPara(PaginaCentrais);
+        w->pagina<TPaginaCentrais>().makeScrollBoxCentrais();
     }
     QStringList nomesNosPaineis(int pagina)
     {
         QStringList r;
-        for (QWidget* p : w->paineis(pagina))
+        for (QWidget* p : w->navegacao().paineis(pagina))
             r << static_cast<TPanelItem*>(p)->Text();
         return r;
     }
@@ -50,7 +56,7 @@ protected:
 
 TEST_F(Exclusao, ReconstrucaoPoeUmPainelPorRegistroLadoALado)
 {
-    const auto paineis = w->paineis(PaginaCentrais);
+    const auto paineis = w->navegacao().paineis(PaginaCentrais);
     ASSERT_EQ(paineis.size(), 3);
     int x = 0;
     for (int i = 0; i < 3; ++i) {
@@ -68,16 +74,16 @@ TEST_F(Exclusao, ReconstruirDeNovoNaoDuplicaPaineis)
 {
     auto c = banco->lcentrais[0];
     const long antes = c.use_count();
-    w->makeScrollBoxCentrais();
+    w->pagina<TPaginaCentrais>().makeScrollBoxCentrais();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(c.use_count(), antes);
-    w->makeScrollBoxCentrais(); // old parent not set: the same parent again
-    EXPECT_EQ(w->paineis(PaginaCentrais).size(), 3);
-    w->sel().current_bancodados = std::make_shared<TBancoDados>();
-    w->sel().old_bancodados = banco;
-    w->makeScrollBoxCentrais();
-    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
-    EXPECT_EQ(w->carrossel(PaginaCentrais)->ScrollBoxCarrossel->HorzPosition(), 0);
+    w->pagina<TPaginaCentrais>().makeScrollBoxCentrais(); // old parent not set: the same parent again
+    EXPECT_EQ(w->navegacao().paineis(PaginaCentrais).size(), 3);
+    w->contexto().sessao.sel.current_bancodados = std::make_shared<TBancoDados>();
+    w->contexto().sessao.sel.old_bancodados = banco;
+    w->pagina<TPaginaCentrais>().makeScrollBoxCentrais();
+    EXPECT_TRUE(w->navegacao().paineis(PaginaCentrais).isEmpty());
+    EXPECT_EQ(w->navegacao().carrossel(PaginaCentrais)->ScrollBoxCarrossel->HorzPosition(), 0);
     for (const auto& c : banco->lcentrais)
         EXPECT_TRUE(c->carousel_item.isNull());
 }
@@ -85,39 +91,39 @@ TEST_F(Exclusao, ReconstruirDeNovoNaoDuplicaPaineis)
 TEST_F(Exclusao, ApagarCentralEsvaziaJaEReconstroi50msDepois)
 {
     auto alvo = banco->lcentrais[1];
-    auto* painel = static_cast<TCentralGatewayIconPanel*>(w->paineis(PaginaCentrais)[1]);
+    auto* painel = static_cast<TCentralGatewayIconPanel*>(w->navegacao().paineis(PaginaCentrais)[1]);
     painel->ShowExclude();
     QElapsedTimer relogio;
     relogio.start();
     painel->imageBotaoExcluiClick();
-    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty()) << "carousel emptied at once";
-    EXPECT_TRUE(w->TimerCentralProcess->isActive());
-    EXPECT_EQ(w->TimerCentralProcess->interval(), 50);
-    EXPECT_EQ(w->sel().ptodelete, alvo);
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->TimerCentralProcess->isActive(); }));
+    EXPECT_TRUE(w->navegacao().paineis(PaginaCentrais).isEmpty()) << "carousel emptied at once";
+    EXPECT_TRUE(w->findChild<TTemporizador*>(QStringLiteral("TimerCentralProcess"))->isActive());
+    EXPECT_EQ(w->findChild<TTemporizador*>(QStringLiteral("TimerCentralProcess"))->interval(), 50);
+    EXPECT_EQ(w->contexto().sessao.sel.ptodelete, alvo);
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerCentralProcess"))->isActive(); }));
     EXPECT_GE(relogio.elapsed(), 45);
     EXPECT_EQ(nomesNosPaineis(PaginaCentrais), (QStringList{QStringLiteral("Central 1"), QStringLiteral("Central 3")}));
     EXPECT_FALSE(banco->lcentrais.containsRecord(alvo.get()));
-    EXPECT_EQ(w->sel().ptodelete, nullptr);
-    EXPECT_FALSE(w->esperaVisivel());
+    EXPECT_EQ(w->contexto().sessao.sel.ptodelete, nullptr);
+    EXPECT_FALSE(w->acoes().esperaVisivel());
 }
 
 TEST_F(Exclusao, ExclusaoQueFalhaNoServidorMantemORegistroEAvisa)
 {
     auto alvo = banco->lcentrais[0];
     alvo->id = 17; // stored: the service (unreachable here) must confirm
-    auto* painel = static_cast<TCentralGatewayIconPanel*>(w->paineis(PaginaCentrais)[0]);
+    auto* painel = static_cast<TCentralGatewayIconPanel*>(w->navegacao().paineis(PaginaCentrais)[0]);
     const long antes = alvo.use_count();
     painel->imageBotaoExcluiClick();
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado() && !w->TimerCentralProcess->isActive(); }, 40000));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado() && !w->findChild<TTemporizador*>(QStringLiteral("TimerCentralProcess"))->isActive(); }, 40000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(alvo.use_count(), antes) << "the tile and the table hold it as before";
     EXPECT_EQ(alvo->id, 17);
     EXPECT_TRUE(banco->lcentrais.containsRecord(alvo.get()));
-    EXPECT_EQ(w->paineis(PaginaCentrais).size(), 3);
-    ASSERT_NE(w->caixaMensagem(), nullptr);
-    EXPECT_FALSE(w->caixaMensagem()->text().isEmpty());
-    EXPECT_FALSE(w->esperaVisivel());
+    EXPECT_EQ(w->navegacao().paineis(PaginaCentrais).size(), 3);
+    ASSERT_NE(w->erros().caixaMensagem(), nullptr);
+    EXPECT_FALSE(w->erros().caixaMensagem()->text().isEmpty());
+    EXPECT_FALSE(w->acoes().esperaVisivel());
 }
 
 TEST_F(Exclusao, ApagarCanalReconstroiJaETambem50msDepois)
@@ -132,16 +138,16 @@ TEST_F(Exclusao, ApagarCanalReconstroiJaETambem50msDepois)
         c->iav_pai = iav;
         iav->liavscanais.append(c);
     }
-    w->sel().current_iav = iav;
-    w->makeScrollBoxIAVsCanais();
-    ASSERT_EQ(w->paineis(PaginaControles).size(), 3);
+    w->contexto().sessao.sel.current_iav = iav;
+    w->pagina<TPaginaIAVs>().makeScrollBoxIAVsCanais();
+    ASSERT_EQ(w->navegacao().paineis(PaginaControles).size(), 3);
     auto alvo = iav->liavscanais[0];
-    static_cast<TPanelItem*>(w->paineis(PaginaControles)[0])->imageBotaoExcluiClick();
-    EXPECT_EQ(w->paineis(PaginaControles).size(), 2) << "rebuilt at once";
-    EXPECT_TRUE(w->TimerCanaisProcess->isActive());
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->TimerCanaisProcess->isActive(); }));
+    static_cast<TPanelItem*>(w->navegacao().paineis(PaginaControles)[0])->imageBotaoExcluiClick();
+    EXPECT_EQ(w->navegacao().paineis(PaginaControles).size(), 2) << "rebuilt at once";
+    EXPECT_TRUE(w->findChild<TTemporizador*>(QStringLiteral("TimerCanaisProcess"))->isActive());
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerCanaisProcess"))->isActive(); }));
     EXPECT_EQ(nomesNosPaineis(PaginaControles), (QStringList{QStringLiteral("Canal 1"), QStringLiteral("Canal 2")}));
-    EXPECT_EQ(w->sel().ptodelete, nullptr);
+    EXPECT_EQ(w->contexto().sessao.sel.ptodelete, nullptr);
 }
 
 TEST_F(Exclusao, ApagarDispositivoLevaSeuIRBlasterETecladosDoMesmoModulo)
@@ -162,15 +168,15 @@ TEST_F(Exclusao, ApagarDispositivoLevaSeuIRBlasterETecladosDoMesmoModulo)
     v->dispositivo_pai = d;
     d->iav_filho = v;
     central->liavs.append(v);
-    w->sel().current_central = central;
-    w->makeScrollBoxDispositivos();
-    w->makeScrollBoxIAVs();
-    ASSERT_EQ(w->paineis(PaginaDispositivos).size(), 2);
-    ASSERT_EQ(w->paineis(PaginaIAVs).size(), 1);
-    static_cast<TPanelItem*>(w->paineis(PaginaDispositivos)[0])->imageBotaoExcluiClick();
-    EXPECT_EQ(w->paineis(PaginaDispositivos).size(), 1);
-    EXPECT_TRUE(w->paineis(PaginaIAVs).isEmpty());
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->TimerDispositivoProcess->isActive(); }));
+    w->contexto().sessao.sel.current_central = central;
+    w->pagina<TPaginaDispositivos>().makeScrollBoxDispositivos();
+    w->pagina<TPaginaIAVs>().makeScrollBoxIAVs();
+    ASSERT_EQ(w->navegacao().paineis(PaginaDispositivos).size(), 2);
+    ASSERT_EQ(w->navegacao().paineis(PaginaIAVs).size(), 1);
+    static_cast<TPanelItem*>(w->navegacao().paineis(PaginaDispositivos)[0])->imageBotaoExcluiClick();
+    EXPECT_EQ(w->navegacao().paineis(PaginaDispositivos).size(), 1);
+    EXPECT_TRUE(w->navegacao().paineis(PaginaIAVs).isEmpty());
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->findChild<TTemporizador*>(QStringLiteral("TimerDispositivoProcess"))->isActive(); }));
     EXPECT_EQ(central->ldispositivos.Count(), 1);
     EXPECT_EQ(central->ldispositivos[0], outro);
 }
@@ -181,12 +187,12 @@ TEST_F(Exclusao, NovoLoginLimpaTodosOsCarrosseis)
     auto central = banco->lcentrais[0];
     d->central_pai = central;
     central->ldispositivos.append(d);
-    w->sel().current_central = central;
-    w->makeScrollBoxDispositivos();
-    ASSERT_EQ(w->paineis(PaginaDispositivos).size(), 1);
-    w->deletAllOldItens();
+    w->contexto().sessao.sel.current_central = central;
+    w->pagina<TPaginaDispositivos>().makeScrollBoxDispositivos();
+    ASSERT_EQ(w->navegacao().paineis(PaginaDispositivos).size(), 1);
+    emit w->contexto().sessao.limparWizard(); // a new login
     for (int p : {PaginaCentrais, PaginaDispositivos, PaginaCortinas, PaginaIAVs, PaginaControles, PaginaIRs})
-        EXPECT_TRUE(w->paineis(p).isEmpty()) << p;
+        EXPECT_TRUE(w->navegacao().paineis(p).isEmpty()) << p;
     EXPECT_TRUE(d->carousel_item.isNull());
     EXPECT_TRUE(banco->lcentrais[1]->carousel_item.isNull());
 }
@@ -199,14 +205,14 @@ TEST(ExecutarRefs, LambdaQueEsperaNaoPerdeReferencias)
 {
     std::unique_ptr<TMainEstrutura> w(ajuda::novaJanela());
     auto p = std::make_shared<int>(1);
-    w->executar(QStringLiteral("t"), [p]() -> QCoro::Task<> {
+    w->acoes().executar(QStringLiteral("t"), [p]() -> QCoro::Task<> {
         QTimer t;
         t.setSingleShot(true);
         t.start(5);
         co_await t;
         throw std::runtime_error("x");
     });
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado(); }));
     EXPECT_EQ(p.use_count(), 1);
     auto q = std::make_shared<int>(1);
     auto fn = [](std::shared_ptr<int> a) -> QCoro::Task<> {
@@ -216,8 +222,8 @@ TEST(ExecutarRefs, LambdaQueEsperaNaoPerdeReferencias)
         co_await t;
         throw std::runtime_error("y");
     };
-    w->executar(QStringLiteral("t2"), [fn, q] { return fn(q); });
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }));
+    w->acoes().executar(QStringLiteral("t2"), [fn, q] { return fn(q); });
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado(); }));
     EXPECT_EQ(q.use_count(), 1);
 }
 } // namespace

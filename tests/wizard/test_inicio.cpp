@@ -1,6 +1,12 @@
 // Start-up: settings from the command line, the windows in their order, the
 // splash window.
 #include "Ajuda.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "app/Inicio.h"
 #include "app/Splash.h"
@@ -20,28 +26,27 @@ namespace {
 TEST(Inicio, JanelasCriadasNaOrdemComAPrincipalPrimeiro)
 {
     QStringList ordem;
-    std::unique_ptr<TMainEstrutura> w(Inicio::criarJanelas(&ordem));
+    TAmbiente ambiente(TConfiguracao::current(), testes::relogioInstalado());
+    std::unique_ptr<TMainEstrutura> w(Inicio::criarJanelas(ambiente.contexto(), &ordem));
     ASSERT_GE(ordem.size(), 6);
     EXPECT_EQ(ordem[0], QStringLiteral("MainEstrutura"));
     EXPECT_EQ(ordem[1], QStringLiteral("MainOrvik"));
     EXPECT_EQ(ordem.mid(2, 3), (QStringList{QStringLiteral("frmAbout"), QStringLiteral("confirmbox"),
                                             QStringLiteral("ConfirmBoxImage")}));
     EXPECT_FALSE(w->isVisible()) << "created hidden";
-    EXPECT_EQ(w->paginaAtual(), PaginaConclusao);
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaConclusao);
     w->show();
-    ASSERT_TRUE(ajuda::esperar([&] { return w->paginaAtual() == PaginaLogin; }));
+    ASSERT_TRUE(ajuda::esperar([&] { return w->navegacao().paginaAtual() == PaginaLogin; }));
 }
 
 TEST(Inicio, ConfiguracaoDaLinhaDeComandoERemovida)
 {
-    const TConfiguracao antes = TConfiguracao::current();
     QStringList args{QStringLiteral("orvik-config"), QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:5999"),
                      QStringLiteral("--discovery-address=127.255.255.255"), QStringLiteral("outro")};
-    Inicio::carregarConfiguracao(args);
-    EXPECT_EQ(TConfiguracao::current().server, QUrl(QStringLiteral("http://127.0.0.1:5999")));
-    EXPECT_EQ(TConfiguracao::current().discoveryAddress, QStringLiteral("127.255.255.255"));
+    const TConfiguracao cfg = Inicio::carregarConfiguracao(args);
+    EXPECT_EQ(cfg.server, QUrl(QStringLiteral("http://127.0.0.1:5999")));
+    EXPECT_EQ(cfg.discoveryAddress, QStringLiteral("127.255.255.255"));
     EXPECT_EQ(args, (QStringList{QStringLiteral("orvik-config"), QStringLiteral("outro")}));
-    TConfiguracao::current() = antes;
 }
 
 TEST(Inicio, SplashSemBordaComOPretoTransparente)

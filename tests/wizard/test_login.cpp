@@ -1,6 +1,12 @@
 // Login page against the cloud service: accepted, refused, service down;
 // registration accepted and refused by the service.
 #include "Ajuda.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #ifdef ORVIK_COM_SERVIDOR
 #include "common/CloudServerFixture.h"
@@ -27,26 +33,26 @@ namespace {
 TEST(LoginSemServico, ErroFechaAEsperaMostraAMensagemEFicaNoLogin)
 {
     std::unique_ptr<TMainEstrutura> w(ajuda::novaJanela());
-    w->EditUsuario->setText(QStringLiteral("instalador"));
-    w->EditSenha->setText(QStringLiteral("segredo"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->setText(QStringLiteral("instalador"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->setText(QStringLiteral("segredo"));
     bool esperaVista = false;
-    QObject::connect(w.get(), &TMainEstrutura::ocupadoMudou, [&](bool o) {
+    QObject::connect(&w->acoes(), &TExecutorAcoes::ocupadoMudou, [&](bool o) {
         if (o)
-            esperaVista = w->esperaVisivel() || true;
+            esperaVista = w->acoes().esperaVisivel() || true;
     });
-    ajuda::clicar(w->BotaoLoginPanel);
-    EXPECT_TRUE(w->ocupado());
-    EXPECT_TRUE(w->esperaVisivel());
-    EXPECT_EQ(w->textoEspera(), QStringLiteral("Comunicando com o servidor. Aguarde."));
+    ajuda::clicar(w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel")));
+    EXPECT_TRUE(w->acoes().ocupado());
+    EXPECT_TRUE(w->acoes().esperaVisivel());
+    EXPECT_EQ(w->acoes().textoEspera(), QStringLiteral("Comunicando com o servidor. Aguarde."));
     // A second click while the first login runs starts nothing.
-    EXPECT_FALSE(w->executar(QStringLiteral("segundo"), []() -> QCoro::Task<> { co_return; }));
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }, 40000));
+    EXPECT_FALSE(w->acoes().executar(QStringLiteral("segundo"), []() -> QCoro::Task<> { co_return; }));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado(); }, 40000));
     EXPECT_TRUE(esperaVista);
-    EXPECT_FALSE(w->esperaVisivel());
-    ASSERT_NE(w->caixaMensagem(), nullptr);
-    EXPECT_FALSE(w->caixaMensagem()->text().isEmpty());
-    EXPECT_EQ(w->paginaAtual(), PaginaLogin);
-    EXPECT_FALSE(w->TimerReconhecerCentrais->isActive());
+    EXPECT_FALSE(w->acoes().esperaVisivel());
+    ASSERT_NE(w->erros().caixaMensagem(), nullptr);
+    EXPECT_FALSE(w->erros().caixaMensagem()->text().isEmpty());
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaLogin);
+    EXPECT_FALSE(w->findChild<TTemporizador*>(QStringLiteral("TimerReconhecerCentrais"))->isActive());
 }
 
 class Navegador : public QObject {
@@ -63,14 +69,14 @@ TEST(LoginSemServico, RecuperarSenhaAbreAPaginaNoNavegador)
     Navegador nav;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &nav, "abrir");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &nav, "abrir");
-    ajuda::clicar(w->botao(QStringLiteral("ImageToolLoginRecuperar")));
+    ajuda::clicar(w->navegacao().botao(QStringLiteral("ImageToolLoginRecuperar")));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(nav.abertos.size(), 1);
     EXPECT_EQ(nav.abertos[0].path(), QStringLiteral("/orvik/web/tela_recuperar_senha.php"));
     EXPECT_EQ(nav.abertos[0].host(), QStringLiteral("127.0.0.1"));
     EXPECT_TRUE(nav.abertos[0].query().isEmpty());
-    EXPECT_EQ(w->paginaAtual(), PaginaLogin);
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaLogin);
 }
 
 #ifdef ORVIK_COM_SERVIDOR
@@ -103,10 +109,10 @@ protected:
     void TearDown() override { TConfiguracao::current().server = QUrl(QStringLiteral("http://127.0.0.1:9")); }
     bool entrar(const QString& nome, const QString& senha)
     {
-        w->EditUsuario->setText(nome);
-        w->EditSenha->setText(senha);
-        ajuda::clicar(w->BotaoLoginPanel);
-        return ajuda::esperar([&] { return !w->ocupado(); }, 30000);
+        w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->setText(nome);
+        w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->setText(senha);
+        ajuda::clicar(w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel")));
+        return ajuda::esperar([&] { return !w->acoes().ocupado(); }, 30000);
     }
     static CloudServerFixture* fx;
     static bool ok;
@@ -120,65 +126,65 @@ QString LoginComServico::erro;
 TEST_F(LoginComServico, AceitoMostraAsCentraisEIniciaODescobrimento)
 {
     ASSERT_TRUE(entrar(QStringLiteral("demo"), fx->senha()));
-    EXPECT_EQ(w->paginaAtual(), PaginaCentrais);
-    EXPECT_TRUE(w->lblValidaLogin->text().isEmpty());
-    EXPECT_FALSE(w->esperaVisivel());
-    EXPECT_EQ(w->caixaMensagem(), nullptr);
-    ASSERT_TRUE(w->sel().current_bancodados);
-    ASSERT_EQ(w->sel().current_bancodados->lcentrais.Count(), 1);
-    ASSERT_EQ(w->paineis(PaginaCentrais).size(), 1);
-    EXPECT_EQ(w->sel().current_bancodados->lcentrais[0]->carousel_item.data(), w->paineis(PaginaCentrais)[0]);
-    EXPECT_TRUE(w->TimerReconhecerCentrais->isActive());
-    EXPECT_EQ(w->sessao().login.Id_Usuario, fx->userId());
-    EXPECT_GT(w->sessao().imageList.Count(), 0);
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaCentrais);
+    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lblValidaLogin"))->text().isEmpty());
+    EXPECT_FALSE(w->acoes().esperaVisivel());
+    EXPECT_EQ(w->erros().caixaMensagem(), nullptr);
+    ASSERT_TRUE(w->contexto().sessao.sel.current_bancodados);
+    ASSERT_EQ(w->contexto().sessao.sel.current_bancodados->lcentrais.Count(), 1);
+    ASSERT_EQ(w->navegacao().paineis(PaginaCentrais).size(), 1);
+    EXPECT_EQ(w->contexto().sessao.sel.current_bancodados->lcentrais[0]->carousel_item.data(), w->navegacao().paineis(PaginaCentrais)[0]);
+    EXPECT_TRUE(w->findChild<TTemporizador*>(QStringLiteral("TimerReconhecerCentrais"))->isActive());
+    EXPECT_EQ(w->contexto().sessao.login.Id_Usuario, fx->userId());
+    EXPECT_GT(w->contexto().sessao.imageList.Count(), 0);
     ajuda::salvarTela(w.get(), QStringLiteral("login_aceito_centrais"));
 }
 
 TEST_F(LoginComServico, SegundoLoginNaoDuplicaPaineisNemIcones)
 {
     ASSERT_TRUE(entrar(QStringLiteral("demo"), fx->senha()));
-    const int icones = w->sessao().imageList.Count();
-    w->goToLogin();
+    const int icones = w->contexto().sessao.imageList.Count();
+    w->navegacao().irPara(PaginaLogin);
     ASSERT_TRUE(entrar(QStringLiteral("demo"), fx->senha()));
-    EXPECT_EQ(w->paineis(PaginaCentrais).size(), 1);
-    EXPECT_EQ(w->sessao().imageList.Count(), icones);
+    EXPECT_EQ(w->navegacao().paineis(PaginaCentrais).size(), 1);
+    EXPECT_EQ(w->contexto().sessao.imageList.Count(), icones);
 }
 
 TEST_F(LoginComServico, RecusadoMostraAMensagemEFicaNoLogin)
 {
     ASSERT_TRUE(entrar(QStringLiteral("demo"), fx->senha()));
-    ASSERT_EQ(w->paineis(PaginaCentrais).size(), 1);
-    w->goToLogin();
+    ASSERT_EQ(w->navegacao().paineis(PaginaCentrais).size(), 1);
+    w->navegacao().irPara(PaginaLogin);
     ASSERT_TRUE(entrar(QStringLiteral("demo"), QStringLiteral("errada")));
-    EXPECT_EQ(w->sel().current_bancodados->lcentrais.Count(), 0) << "a refused login starts from an empty project";
-    EXPECT_EQ(w->paginaAtual(), PaginaLogin);
-    EXPECT_EQ(w->lblValidaLogin->text(), QStringLiteral("Usuário ou Senha Inválido"));
-    EXPECT_FALSE(w->esperaVisivel());
-    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
-    EXPECT_EQ(w->sessao().login.Id_Usuario, 0);
+    EXPECT_EQ(w->contexto().sessao.sel.current_bancodados->lcentrais.Count(), 0) << "a refused login starts from an empty project";
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaLogin);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblValidaLogin"))->text(), QStringLiteral("Usuário ou Senha Inválido"));
+    EXPECT_FALSE(w->acoes().esperaVisivel());
+    EXPECT_TRUE(w->navegacao().paineis(PaginaCentrais).isEmpty());
+    EXPECT_EQ(w->contexto().sessao.login.Id_Usuario, 0);
     ajuda::salvarTela(w.get(), QStringLiteral("login_recusado"));
 }
 
 TEST_F(LoginComServico, CadastroNovoVoltaAoLoginComAsCredenciaisEEntra)
 {
-    w->ShowCadastro();
-    w->EditCadastroUsuario->setText(QStringLiteral("Maria Souza"));
-    w->EditCadastroNome->setText(QStringLiteral("maria"));
-    w->EditCadastroSenha->setText(QStringLiteral("Segredo#1"));
-    w->EditCadastroSenhaConfirma->setText(QStringLiteral("Segredo#1"));
-    w->EditCadastroEmail->setText(QStringLiteral("maria@exemplo.com.br"));
-    ajuda::clicar(w->botao(QStringLiteral("Image67")));
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }, 30000));
-    EXPECT_EQ(w->caixaMensagem(), nullptr);
-    EXPECT_EQ(w->paginaAtual(), PaginaLogin);
-    EXPECT_EQ(w->EditUsuario->text(), QStringLiteral("maria"));
-    EXPECT_EQ(w->EditSenha->text(), QStringLiteral("Segredo#1"));
-    EXPECT_EQ(w->EditSenha->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(w->EditCadastroNome->text(), QStringLiteral("maria")) << "the form is not cleared";
-    ajuda::clicar(w->BotaoLoginPanel);
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }, 30000));
-    EXPECT_EQ(w->paginaAtual(), PaginaCentrais);
-    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
+    w->navegacao().irPara(PaginaCadastro);
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroUsuario"))->setText(QStringLiteral("Maria Souza"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroNome"))->setText(QStringLiteral("maria"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroSenha"))->setText(QStringLiteral("Segredo#1"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroSenhaConfirma"))->setText(QStringLiteral("Segredo#1"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEmail"))->setText(QStringLiteral("maria@exemplo.com.br"));
+    ajuda::clicar(w->navegacao().botao(QStringLiteral("Image67")));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado(); }, 30000));
+    EXPECT_EQ(w->erros().caixaMensagem(), nullptr);
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaLogin);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->text(), QStringLiteral("maria"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->text(), QStringLiteral("Segredo#1"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditCadastroNome"))->text(), QStringLiteral("maria")) << "the form is not cleared";
+    ajuda::clicar(w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel")));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado(); }, 30000));
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaCentrais);
+    EXPECT_TRUE(w->navegacao().paineis(PaginaCentrais).isEmpty());
 }
 
 TEST_F(LoginComServico, ApagarCentralConfirmadaPeloServicoSomeDoCarrossel)
@@ -190,36 +196,36 @@ TEST_F(LoginComServico, ApagarCentralConfirmadaPeloServicoSomeDoCarrossel)
                            QStringLiteral("senha-apagador")),
               0);
     ASSERT_TRUE(entrar(QStringLiteral("apagador"), QStringLiteral("senha-apagador")));
-    ASSERT_EQ(w->paineis(PaginaCentrais).size(), 1);
-    auto central = w->sel().current_bancodados->lcentrais[0];
-    static_cast<TPanelItem*>(w->paineis(PaginaCentrais)[0])->imageBotaoExcluiClick();
-    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
-    EXPECT_TRUE(w->esperaVisivel());
-    EXPECT_EQ(w->textoEspera(), QStringLiteral("Salvando no servidor. Aguarde."));
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado() && !w->TimerCentralProcess->isActive(); }, 30000));
-    EXPECT_TRUE(w->paineis(PaginaCentrais).isEmpty());
-    EXPECT_EQ(w->sel().current_bancodados->lcentrais.Count(), 0);
-    EXPECT_EQ(w->caixaMensagem(), nullptr);
-    EXPECT_FALSE(w->esperaVisivel());
+    ASSERT_EQ(w->navegacao().paineis(PaginaCentrais).size(), 1);
+    auto central = w->contexto().sessao.sel.current_bancodados->lcentrais[0];
+    static_cast<TPanelItem*>(w->navegacao().paineis(PaginaCentrais)[0])->imageBotaoExcluiClick();
+    EXPECT_TRUE(w->navegacao().paineis(PaginaCentrais).isEmpty());
+    EXPECT_TRUE(w->acoes().esperaVisivel());
+    EXPECT_EQ(w->acoes().textoEspera(), QStringLiteral("Salvando no servidor. Aguarde."));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado() && !w->findChild<TTemporizador*>(QStringLiteral("TimerCentralProcess"))->isActive(); }, 30000));
+    EXPECT_TRUE(w->navegacao().paineis(PaginaCentrais).isEmpty());
+    EXPECT_EQ(w->contexto().sessao.sel.current_bancodados->lcentrais.Count(), 0);
+    EXPECT_EQ(w->erros().caixaMensagem(), nullptr);
+    EXPECT_FALSE(w->acoes().esperaVisivel());
     // Gone on the service too: a new login finds no central.
-    w->goToLogin();
+    w->navegacao().irPara(PaginaLogin);
     ASSERT_TRUE(entrar(QStringLiteral("apagador"), QStringLiteral("senha-apagador")));
-    EXPECT_EQ(w->sel().current_bancodados->lcentrais.Count(), 0);
+    EXPECT_EQ(w->contexto().sessao.sel.current_bancodados->lcentrais.Count(), 0);
 }
 
 TEST_F(LoginComServico, CadastroDeNomeExistenteEhRecusado)
 {
-    w->ShowCadastro();
-    w->EditCadastroUsuario->setText(QStringLiteral("Outro Demo"));
-    w->EditCadastroNome->setText(QStringLiteral("demo"));
-    w->EditCadastroSenha->setText(QStringLiteral("x1"));
-    w->EditCadastroSenhaConfirma->setText(QStringLiteral("x1"));
-    w->EditCadastroEmail->setText(QStringLiteral("d@x"));
-    ajuda::clicar(w->botao(QStringLiteral("Image67")));
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }, 30000));
-    EXPECT_EQ(w->paginaAtual(), PaginaCadastro);
-    EXPECT_EQ(w->LabelError->text(), QStringLiteral("Este usuário já existe no sistema, ou não pode ser registrado"));
-    EXPECT_EQ(w->EditCadastroNome->text(), QStringLiteral("demo"));
+    w->navegacao().irPara(PaginaCadastro);
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroUsuario"))->setText(QStringLiteral("Outro Demo"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroNome"))->setText(QStringLiteral("demo"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroSenha"))->setText(QStringLiteral("x1"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroSenhaConfirma"))->setText(QStringLiteral("x1"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditCadastroEmail"))->setText(QStringLiteral("d@x"));
+    ajuda::clicar(w->navegacao().botao(QStringLiteral("Image67")));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado(); }, 30000));
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaCadastro);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("LabelError"))->text(), QStringLiteral("Este usuário já existe no sistema, ou não pode ser registrado"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditCadastroNome"))->text(), QStringLiteral("demo"));
 }
 
 TEST(LoginLento, JanelaRepintaENaoAceitaSegundaAcaoDuranteAChamada)
@@ -233,25 +239,25 @@ TEST(LoginLento, JanelaRepintaENaoAceitaSegundaAcaoDuranteAChamada)
     ASSERT_TRUE(lento.iniciar(o)) << lento.erro().toStdString();
     TConfiguracao::current().server = lento.base();
     std::unique_ptr<TMainEstrutura> w(ajuda::novaJanela());
-    w->EditUsuario->setText(QStringLiteral("demo"));
-    w->EditSenha->setText(lento.senha());
-    ajuda::clicar(w->BotaoLoginPanel);
-    ASSERT_TRUE(w->ocupado());
+    w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->setText(QStringLiteral("demo"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditSenha"))->setText(lento.senha());
+    ajuda::clicar(w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel")));
+    ASSERT_TRUE(w->acoes().ocupado());
     // The event loop runs: a repaint asked for now happens while the call runs.
     const int antes = w->repinturas();
     w->AtualizaTela();
     ASSERT_TRUE(ajuda::esperar([&] { return w->repinturas() > antes; }, 2000));
-    EXPECT_TRUE(w->ocupado());
+    EXPECT_TRUE(w->acoes().ocupado());
     // Clicks and keys reach nothing meanwhile.
-    ajuda::clicar(w->botao(QStringLiteral("ImageToolLoginCadastro")));
-    ajuda::clicar(w->BotaoLoginPanel);
-    QTest::keyClick(w->EditSenha, Qt::Key_Return);
-    QTest::keyClick(w->EditUsuario, Qt::Key_X);
-    EXPECT_EQ(w->paginaAtual(), PaginaLogin);
-    EXPECT_EQ(w->EditUsuario->text(), QStringLiteral("demo"));
-    ASSERT_TRUE(ajuda::esperar([&] { return !w->ocupado(); }, 30000));
-    EXPECT_EQ(w->paginaAtual(), PaginaCentrais);
-    EXPECT_EQ(w->paineis(PaginaCentrais).size(), 1) << "one login, one set of tiles";
+    ajuda::clicar(w->navegacao().botao(QStringLiteral("ImageToolLoginCadastro")));
+    ajuda::clicar(w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel")));
+    QTest::keyClick(w->findChild<QLineEdit*>(QStringLiteral("EditSenha")), Qt::Key_Return);
+    QTest::keyClick(w->findChild<QLineEdit*>(QStringLiteral("EditUsuario")), Qt::Key_X);
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaLogin);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->text(), QStringLiteral("demo"));
+    ASSERT_TRUE(ajuda::esperar([&] { return !w->acoes().ocupado(); }, 30000));
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaCentrais);
+    EXPECT_EQ(w->navegacao().paineis(PaginaCentrais).size(), 1) << "one login, one set of tiles";
     TConfiguracao::current().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
 }
 

@@ -1,6 +1,12 @@
 // Page graph of the wizard: every toolbar button, Previous/Next at every page,
 // the first page, the hidden centrals buttons, names of the controls.
 #include "Ajuda.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "widgets/Image.h"
 #include "widgets/PanelCarrossel.h"
@@ -61,32 +67,32 @@ const CasoBotao kBotoes[] = {
 
 TEST_F(Navegacao, PrimeiraPaginaEhOLoginComFocoNoUsuario)
 {
-    EXPECT_EQ(w->paginaAtual(), PaginaLogin);
-    EXPECT_FALSE(w->PageControl1->tabBar()->isVisible());
-    EXPECT_TRUE(w->TimerInicioLogin->interval() == 1 && !w->TimerInicioLogin->isActive());
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaLogin);
+    EXPECT_FALSE(w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabBar()->isVisible());
+    EXPECT_TRUE(w->findChild<TTemporizador*>(QStringLiteral("TimerInicioLogin"))->interval() == 1 && !w->findChild<TTemporizador*>(QStringLiteral("TimerInicioLogin"))->isActive());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvik - Software de Configuração"));
 }
 
 TEST(NavegacaoInicio, AntesDoPrimeiroTiqueAPaginaDoProjetoEhAConclusao)
 {
-    TMainEstrutura w;
-    EXPECT_EQ(w.paginaAtual(), PaginaConclusao);
-    EXPECT_TRUE(w.TimerInicioLogin->isActive());
-    ASSERT_TRUE(ajuda::esperar([&] { return w.paginaAtual() == PaginaLogin; }));
+    std::unique_ptr<TMainEstrutura> w(testes::novaJanelaPrincipal());
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaConclusao);
+    EXPECT_TRUE(w->findChild<TTemporizador*>(QStringLiteral("TimerInicioLogin"))->isActive());
+    ASSERT_TRUE(ajuda::esperar([&] { return w->navegacao().paginaAtual() == PaginaLogin; }));
 }
 
 TEST_F(Navegacao, CadaBotaoLevaAPaginaDoGrafo)
 {
     for (const auto& c : kBotoes) {
         SCOPED_TRACE(c.botao);
-        w->GoToPage(c.pagina);
-        ASSERT_EQ(w->paginaAtual(), c.pagina);
-        TImage* b = w->botao(QString::fromLatin1(c.botao));
+        w->navegacao().irPara(c.pagina);
+        ASSERT_EQ(w->navegacao().paginaAtual(), c.pagina);
+        TImage* b = w->navegacao().botao(QString::fromLatin1(c.botao));
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(b->isVisible());
         ajuda::clicar(b);
         QCoreApplication::processEvents();
-        EXPECT_EQ(w->paginaAtual(), c.destino);
+        EXPECT_EQ(w->navegacao().paginaAtual(), c.destino);
     }
 }
 
@@ -94,45 +100,49 @@ TEST_F(Navegacao, AnteriorEProximaSeguemAOrdemDasPaginasComVolta)
 {
     for (int p = 0; p < NumPaginas; ++p) {
         SCOPED_TRACE(p);
-        w->GoToPage(p);
-        w->NextPageButtonClick();
-        EXPECT_EQ(w->paginaAtual(), (p + 1) % NumPaginas);
-        w->GoToPage(p);
-        w->PreviousPageButtonClick();
-        EXPECT_EQ(w->paginaAtual(), (p + NumPaginas - 1) % NumPaginas);
+        w->navegacao().irPara(p);
+        w->navegacao().proxima();
+        EXPECT_EQ(w->navegacao().paginaAtual(), (p + 1) % NumPaginas);
+        w->navegacao().irPara(p);
+        w->navegacao().anterior();
+        EXPECT_EQ(w->navegacao().paginaAtual(), (p + NumPaginas - 1) % NumPaginas);
     }
 }
 
-TEST_F(Navegacao, OperacoesNomeadasVaoASuasPaginas)
+TEST_F(Navegacao, CadaPaginaEAlcancadaPeloIndiceENomeiaSeusDestinos)
 {
-    const std::pair<void (TMainEstrutura::*)(), int> casos[] = {
-        {&TMainEstrutura::goToLogin, PaginaLogin},        {&TMainEstrutura::goToCentral, PaginaCentrais},
-        {&TMainEstrutura::goToDispositivo, PaginaDispositivos}, {&TMainEstrutura::goToCortina, PaginaCortinas},
-        {&TMainEstrutura::goToIAV, PaginaIAVs},           {&TMainEstrutura::goToCanal, PaginaControles},
-        {&TMainEstrutura::goToIR, PaginaIRs},             {&TMainEstrutura::goToCamera, PaginaCameras},
-        {&TMainEstrutura::goToConfiguracao, PaginaConfiguracoes}, {&TMainEstrutura::goToConcluir, PaginaConclusao},
-        {&TMainEstrutura::ShowCadastro, PaginaCadastro},  {&TMainEstrutura::Home, PaginaLogin},
-        {&TMainEstrutura::ToControlesOnClick, PaginaControles}, {&TMainEstrutura::ConcluirCLick, PaginaConclusao},
-    };
-    for (const auto& [op, destino] : casos) {
-        w->GoToPage(PaginaCameras);
-        (w.get()->*op)();
-        EXPECT_EQ(w->paginaAtual(), destino);
+    for (int p = 0; p < NumPaginas; ++p) {
+        SCOPED_TRACE(p);
+        w->navegacao().irPara(PaginaCameras);
+        w->navegacao().irPara(p);
+        EXPECT_EQ(w->navegacao().paginaAtual(), p);
+        ASSERT_NE(w->navegacao().paginaDe(p), nullptr);
     }
-    w->GoToPage(PaginaIRs);
-    w->tab_prev();
-    EXPECT_EQ(w->paginaAtual(), PaginaControles);
-    w->TextEnvioGeral->setText(QStringLiteral("Concluído"));
-    w->ConfiguracaoClick();
-    EXPECT_EQ(w->paginaAtual(), PaginaConfiguracoes);
-    EXPECT_TRUE(w->TextEnvioGeral->text().isEmpty());
+    // Avançar / Voltar as the pages name them (the buttons' targets).
+    const struct {
+        int pagina, seguinte, anterior;
+    } destinos[] = {
+        {PaginaDispositivos, PaginaCameras, PaginaCentrais}, {PaginaCortinas, PaginaCameras, PaginaDispositivos},
+        {PaginaIAVs, PaginaCameras, PaginaCortinas},         {PaginaControles, PaginaCameras, PaginaDispositivos},
+        {PaginaIRs, PaginaCameras, PaginaControles},         {PaginaCameras, PaginaConfiguracoes, PaginaDispositivos},
+        {PaginaConfiguracoes, PaginaConclusao, PaginaCameras}, {PaginaCadastro, PaginaLogin, PaginaLogin},
+    };
+    for (const auto& d : destinos) {
+        SCOPED_TRACE(d.pagina);
+        const TPagina* p = w->navegacao().paginaDe(d.pagina);
+        EXPECT_EQ(p->paginaSeguinte(d.pagina), d.seguinte);
+        EXPECT_EQ(p->paginaAnterior(d.pagina), d.anterior);
+    }
+    w->navegacao().irPara(PaginaIRs);
+    w->navegacao().umaAntes();
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaControles);
 }
 
 TEST_F(Navegacao, BotoesAvancarEVoltarDasCentraisFicamOcultosEDesativados)
 {
-    w->goToCentral();
+    w->navegacao().irPara(PaginaCentrais);
     for (const char* nome : {"ImageToolCentraisAvancar", "ImageToolCentraisVoltar"}) {
-        TImage* b = w->botao(QString::fromLatin1(nome));
+        TImage* b = w->navegacao().botao(QString::fromLatin1(nome));
         ASSERT_NE(b, nullptr);
         EXPECT_FALSE(b->isVisible()) << nome;
         EXPECT_FALSE(b->isEnabled()) << nome;
@@ -141,8 +151,8 @@ TEST_F(Navegacao, BotoesAvancarEVoltarDasCentraisFicamOcultosEDesativados)
 
 TEST_F(Navegacao, FechaOProgramaPeloBotaoSairDoCadastro)
 {
-    w->ShowCadastro();
-    ajuda::clicar(w->botao(QStringLiteral("Image69")));
+    w->navegacao().irPara(PaginaCadastro);
+    ajuda::clicar(w->navegacao().botao(QStringLiteral("Image69")));
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->isVisible());
 }
@@ -158,10 +168,10 @@ TEST_F(Navegacao, BotoesDeFiguraTemSuasPalavrasComoNomeAcessivel)
         {"Image67", "Cadastrar"},                  {"Image68", "Voltar"}, {"Image69", "Sair"},
     };
     for (const auto& [nome, palavras] : casos)
-        EXPECT_EQ(w->botao(QString::fromLatin1(nome))->accessibleName(), QString::fromUtf8(palavras)) << nome;
-    EXPECT_EQ(w->BotaoLoginPanel->accessibleName(), QStringLiteral("Entrar"));
-    for (const QString& nome : w->nomesBotoes())
-        EXPECT_FALSE(w->botao(nome)->accessibleName().isEmpty()) << nome.toStdString();
+        EXPECT_EQ(w->navegacao().botao(QString::fromLatin1(nome))->accessibleName(), QString::fromUtf8(palavras)) << nome;
+    EXPECT_EQ(w->findChild<TImage*>(QStringLiteral("BotaoLoginPanel"))->accessibleName(), QStringLiteral("Entrar"));
+    for (const QString& nome : w->navegacao().nomesBotoes())
+        EXPECT_FALSE(w->navegacao().botao(nome)->accessibleName().isEmpty()) << nome.toStdString();
 }
 
 TEST_F(Navegacao, ControlesDoFrameTemOsNomesDaPagina)
@@ -175,9 +185,9 @@ TEST_F(Navegacao, ControlesDoFrameTemOsNomesDaPagina)
                               "IRs", "TabCameras", "Configurações", "Conclusão", "Cadastro"};
     for (int p = 0; p < NumPaginas; ++p) {
         const QString pal = QString::fromLatin1(palavras[p]);
-        QWidget* tab = w->PageControl1->widget(p);
+        QWidget* tab = w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->widget(p);
         EXPECT_EQ(tab->objectName(), QString::fromLatin1(abas[p]));
-        EXPECT_EQ(w->PageControl1->tabText(p), QString::fromUtf8(legendas[p]));
+        EXPECT_EQ(w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabText(p), QString::fromUtf8(legendas[p]));
         for (const QString& prefixo : {QStringLiteral("PanelGeral"), QStringLiteral("PanelNav"),
                                        QStringLiteral("ImageNav"), QStringLiteral("PanelBody"),
                                        QStringLiteral("PanelCentral")})
@@ -197,10 +207,10 @@ TEST_F(Navegacao, ControlesDoFrameTemOsNomesDaPagina)
                              "TextNameCortinas", "TextNameControle", "ImageEnvioConclusao", "TextEnvioGeral",
                              "PanelToolbarConfiguracoes"})
         EXPECT_NE(w->findChild<QWidget*>(QString::fromLatin1(nome)), nullptr) << nome;
-    EXPECT_EQ(w->ImageLogoVelantra->size(), QSize(105, 53));
-    EXPECT_EQ(w->PanelTop->height(), 61);
-    EXPECT_EQ(w->frame(PaginaCentrais).nav->height(), 130);
-    EXPECT_EQ(w->frame(PaginaCentrais).toolbar->height(), 56);
+    EXPECT_EQ(w->findChild<TImage*>(QStringLiteral("ImageLogoVelantra"))->size(), QSize(105, 53));
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("PanelTop"))->height(), 61);
+    EXPECT_EQ(w->navegacao().frame(PaginaCentrais).nav->height(), 130);
+    EXPECT_EQ(w->navegacao().frame(PaginaCentrais).toolbar->height(), 56);
 }
 
 TEST_F(Navegacao, TitulosDasPaginasDeCarrossel)
@@ -212,34 +222,34 @@ TEST_F(Navegacao, TitulosDasPaginasDeCarrossel)
         {PaginaCameras, "CÂMERAS"},
     };
     for (const auto& [p, t] : casos)
-        EXPECT_EQ(w->frame(p).titulo->text(), QString::fromUtf8(t));
+        EXPECT_EQ(w->navegacao().frame(p).titulo->text(), QString::fromUtf8(t));
 }
 
 TEST_F(Navegacao, EnterSoNaSenhaIniciaOLogin)
 {
     // Without a reachable service the login ends in an error; what matters is that it starts.
     int mudancas = 0;
-    QObject::connect(w.get(), &TMainEstrutura::ocupadoMudou, [&](bool o) { mudancas += o ? 1 : 0; });
-    QTest::keyClick(w->EditUsuario, Qt::Key_Return);
+    QObject::connect(&w->acoes(), &TExecutorAcoes::ocupadoMudou, [&](bool o) { mudancas += o ? 1 : 0; });
+    QTest::keyClick(w->findChild<QLineEdit*>(QStringLiteral("EditUsuario")), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(mudancas, 0);
-    QTest::keyClick(w->EditSenha, Qt::Key_A);
+    QTest::keyClick(w->findChild<QLineEdit*>(QStringLiteral("EditSenha")), Qt::Key_A);
     EXPECT_EQ(mudancas, 0);
-    QTest::keyClick(w->EditSenha, Qt::Key_Return);
+    QTest::keyClick(w->findChild<QLineEdit*>(QStringLiteral("EditSenha")), Qt::Key_Return);
     EXPECT_EQ(mudancas, 1);
-    ajuda::esperar([&] { return !w->ocupado(); }, 40000);
+    ajuda::esperar([&] { return !w->acoes().ocupado(); }, 40000);
 }
 
 TEST_F(Navegacao, NenhumaSegundaAcaoEnquantoUmaChamadaCorre)
 {
-    TMainEstrutura::Ocupado ocupado(w.get());
-    EXPECT_TRUE(w->ocupado());
-    w->GoToPage(PaginaCameras);
-    ajuda::clicar(w->botao(QStringLiteral("ImageToolCameraAvancar")));
+    TExecutorAcoes::Ocupado ocupado(w->acoes());
+    EXPECT_TRUE(w->acoes().ocupado());
+    w->navegacao().irPara(PaginaCameras);
+    ajuda::clicar(w->navegacao().botao(QStringLiteral("ImageToolCameraAvancar")));
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->paginaAtual(), PaginaCameras);
+    EXPECT_EQ(w->navegacao().paginaAtual(), PaginaCameras);
     bool rodou = false;
-    EXPECT_FALSE(w->executar(QStringLiteral("teste"), [&]() -> QCoro::Task<> {
+    EXPECT_FALSE(w->acoes().executar(QStringLiteral("teste"), [&]() -> QCoro::Task<> {
         rodou = true;
         co_return;
     }));
@@ -258,14 +268,14 @@ TEST_F(Navegacao, RedimensionarPedeUmaRepinturaDepois)
 
 TEST_F(Navegacao, ErroQueSaiDeUmaAcaoViraMensagem)
 {
-    w->executar(QStringLiteral("teste"), []() -> QCoro::Task<> {
+    w->acoes().executar(QStringLiteral("teste"), []() -> QCoro::Task<> {
         throw CloudError(CloudError::Kind::Unreachable, QStringLiteral("Não foi possível conectar ao servidor."),
                          QStringLiteral("detalhe"));
         co_return;
     });
-    ASSERT_TRUE(ajuda::esperar([&] { return w->caixaMensagem() != nullptr; }));
-    EXPECT_EQ(w->caixaMensagem()->text(), QStringLiteral("Não foi possível conectar ao servidor."));
-    EXPECT_FALSE(w->ocupado());
+    ASSERT_TRUE(ajuda::esperar([&] { return w->erros().caixaMensagem() != nullptr; }));
+    EXPECT_EQ(w->erros().caixaMensagem()->text(), QStringLiteral("Não foi possível conectar ao servidor."));
+    EXPECT_FALSE(w->acoes().ocupado());
 }
 
 } // namespace
@@ -279,7 +289,7 @@ namespace {
 
 TEST_F(Navegacao, AtalhoMostraOLogDoLinkAoVivo)
 {
-    w->link().log(QStringLiteral("linha antiga"));
+    w->contexto().link.log(QStringLiteral("linha antiga"));
     w->activateWindow();
     QTest::keyClick(w.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     QCoreApplication::processEvents();
@@ -299,7 +309,7 @@ TEST_F(Navegacao, AtalhoMostraOLogDoLinkAoVivo)
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Gateway Orvik"));
     EXPECT_TRUE(janela->MemoLog->toPlainText().contains(QStringLiteral("linha antiga")));
-    w->link().log(QStringLiteral("linha nova"));
+    w->contexto().link.log(QStringLiteral("linha nova"));
     EXPECT_TRUE(janela->MemoLog->toPlainText().contains(QStringLiteral("linha nova")));
 }
 
@@ -309,7 +319,7 @@ namespace {
 
 TEST_F(Navegacao, FecharDuranteUmaChamadaEsperaOFim)
 {
-    auto ocupado = std::make_unique<TMainEstrutura::Ocupado>(w.get());
+    auto ocupado = std::make_unique<TExecutorAcoes::Ocupado>(w->acoes());
     w->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->isVisible()) << "the running call is not cut off";

@@ -1,6 +1,12 @@
 // Screenshots of every page at the design size and at 1280 x 800, with a
 // small project in the carousels; the layout keeps the blocks centred.
 #include "Ajuda.h"
+#include "common/JanelaDeTeste.h"
+#include "model/Temporizador.h"
+#include "widgets/Image.h"
+#include "wizard/ExecutorAcoes.h"
+#include "wizard/Paginas.h"
+#include "wizard/RelatorErros.h"
 
 #include "widgets/PanelCarrossel.h"
 #include "wizard/MainEstrutura.h"
@@ -80,7 +86,7 @@ TEST(Telas, CadaPaginaEmDoisTamanhos)
 {
     std::unique_ptr<TMainEstrutura> w(ajuda::novaJanela());
     auto banco = projeto();
-    auto& s = w->sel();
+    auto& s = w->contexto().sessao.sel;
     s.current_bancodados = banco;
     s.current_listaicones = &banco->licones;
     s.current_central = banco->lcentrais[0];
@@ -93,38 +99,38 @@ TEST(Telas, CadaPaginaEmDoisTamanhos)
         item->ID = 30 + k;
         item->ImageIndex = k;
         item->Name = item->Arquivo = QString::fromLatin1(botoes[k]);
-        w->sessao().imageList.append(item);
+        w->contexto().sessao.imageList.append(item);
         s.current_canal->liavsirs[k]->icones_id = 30 + k;
     }
     auto cortina = std::make_shared<TImageItem>();
     cortina->ID = 10;
     cortina->Name = cortina->Arquivo = QStringLiteral("cortina_sala.png");
-    w->sessao().imageListCortina.append(cortina);
-    w->makeScrollBoxCentrais();
-    w->makeScrollBoxDispositivos();
-    w->makeScrollBoxIAVs();
-    w->makeScrollBoxIAVsCanais();
-    w->makeScrollBoxIAVsCanaisIRs();
-    w->makeScrollBoxCortinas();
-    w->TextNameControle->setText(QStringLiteral("TV da sala"));
-    w->TextNameCortinas->setText(QStringLiteral("Cortinas"));
-    w->TextEnvioGeral->setText(QStringLiteral("Configurando Dispositivos"));
-    w->EditUsuario->setText(QStringLiteral("instalador"));
-    w->lblValidaLogin->setText(QStringLiteral("Usuário ou Senha Inválido"));
-    w->LabelError->setText(QStringLiteral("A senha do usuário não pode ser nula"));
+    w->contexto().sessao.imageListCortina.append(cortina);
+    w->pagina<TPaginaCentrais>().makeScrollBoxCentrais();
+    w->pagina<TPaginaDispositivos>().makeScrollBoxDispositivos();
+    w->pagina<TPaginaIAVs>().makeScrollBoxIAVs();
+    w->pagina<TPaginaIAVs>().makeScrollBoxIAVsCanais();
+    w->pagina<TPaginaIAVs>().makeScrollBoxIAVsCanaisIRs();
+    w->pagina<TPaginaCortinas>().makeScrollBoxCortinas();
+    w->findChild<QLabel*>(QStringLiteral("TextNameControle"))->setText(QStringLiteral("TV da sala"));
+    w->findChild<QLabel*>(QStringLiteral("TextNameCortinas"))->setText(QStringLiteral("Cortinas"));
+    w->findChild<QLabel*>(QStringLiteral("TextEnvioGeral"))->setText(QStringLiteral("Configurando Dispositivos"));
+    w->findChild<QLineEdit*>(QStringLiteral("EditUsuario"))->setText(QStringLiteral("instalador"));
+    w->findChild<QLabel*>(QStringLiteral("lblValidaLogin"))->setText(QStringLiteral("Usuário ou Senha Inválido"));
+    w->findChild<QLabel*>(QStringLiteral("LabelError"))->setText(QStringLiteral("A senha do usuário não pode ser nula"));
     const char* nomes[] = {"login", "centrais", "dispositivos", "cortinas", "iavs", "controles",
                            "irs", "cameras", "configuracoes", "conclusao", "cadastro"};
     for (QSize tam : {QSize(TMainEstrutura::LarguraProjeto, TMainEstrutura::AlturaProjeto), QSize(1280, 800)}) {
         w->resize(tam);
         for (int p = 0; p < NumPaginas; ++p) {
-            w->GoToPage(p);
+            w->navegacao().irPara(p);
             QCoreApplication::sendPostedEvents(); // layout of the page shown and resized
             QCoreApplication::processEvents();
             const QString arq = ajuda::salvarTela(
                 w.get(), QStringLiteral("pagina_%1_%2_%3x%4").arg(p, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(nomes[p])).arg(tam.width()).arg(tam.height()));
             EXPECT_GT(QFileInfo(arq).size(), 0);
             // The central block stays inside the page and centred horizontally.
-            TFramePagina& f = w->frame(p);
+            TFramePagina& f = w->navegacao().frame(p);
             if (f.bloco) {
                 const QRect r(f.bloco->mapTo(f.tab, QPoint(0, 0)), f.bloco->size());
                 EXPECT_TRUE(f.tab->rect().contains(r)) << nomes[p];
