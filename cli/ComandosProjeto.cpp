@@ -9,6 +9,7 @@
 #include "model/Clock.h"
 #include "project/Contexto.h"
 #include "project/DocumentoProjeto.h"
+#include "project/EdicaoProjeto.h"
 #include "project/ImportacaoProjeto.h"
 #include "project/ProjetoJson.h"
 #include "project/RegistroDispositivo.h"
@@ -129,6 +130,7 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
         if (const int r = co_await entrada; r != TOrvikCli::Ok)
             co_return r;
     }
+    TEdicaoProjeto edicao(sessao, cli_.relogio_);
     auto banco = sessao.sel.current_bancodados;
     const QString mac = normalizarMac(macArg);
     std::shared_ptr<Tcentral> central;
@@ -147,7 +149,7 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
     {
         const int procura = 5;
         std::function<bool(const TRespostaCentral&)> ehAPedida = [&](const TRespostaCentral& r) {
-            return add_New_Central(banco, r).central == central;
+            return edicao.casarCentral(banco, r).central == central;
         };
         auto procurar = cli_.procurarNoProjeto(ctx, procura, ehAPedida);
         const bool achada = co_await procurar;
@@ -184,10 +186,9 @@ QCoro::Task<int> TComandosProjeto::registrar(QStringList args)
         co_return cli_.erro(NenhumRelato, QStringLiteral("Nenhum dispositivo se registrou em %1 s.").arg(segundos),
                             QStringLiteral("central %1 (%2)").arg(mac, central->IP));
 
-    TRegistroModulo registro(sessao.rio());
     TDispositivoRegistrado r;
     {
-        auto t = registro.cadastrar(*banco, central, relato.tipo, relato.versao, relato.mac);
+        auto t = edicao.registrar(*banco, central, relato.tipo, relato.versao, relato.mac);
         r = co_await t;
     }
     using Ignorado = TDispositivoRegistrado::Ignorado;

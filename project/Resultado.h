@@ -21,6 +21,8 @@ public:
     explicit operator bool() const { return ok(); }
     // Only when failed.
     const CloudError& erro() const { return *erro_; }
+    // The error's text for the user; empty when done.
+    QString mensagem() const { return erro_ ? erro_->mensagem : QString(); }
 
 private:
     std::optional<CloudError> erro_;

@@ -15,6 +15,3 @@ using TNotifyEvent = std::function<void(QObject* Sender)>;
 // (null when the tile has no record). Handlers cast Data to the record class
 // (std::dynamic_pointer_cast<Tcentral>(Data)).
 using TReflexiveNotifyEvent = std::function<void(QObject* Sender, const std::shared_ptr<TIdObject>& Data)>;
-
-// The text shown when a record could not be saved to the cloud service.
-inline constexpr const char* kTextoFalhaSalvar = "Não foi possível salvar no servidor.";

@@ -1,33 +1,27 @@
 #include "widgets/GatewayPanels.h"
 
-#include "cloud/CloudError.h"
-#include "model/Rio.h"
-#include "widgets/Eventos.h"
+#include "model/Selecao.h"
+#include "project/EdicaoProjeto.h"
 
 namespace {
-TRio* g_rio = nullptr;
-const TabelaIcones* g_icones = nullptr;
 
-// Saves one record; the coroutine owns its copy of the record.
-template <class T>
-QCoro::Task<int> salvarRegistro(std::shared_ptr<T> rec)
-{
-    TRio* rio = TGatewayContexto::rio();
-    if (!rio)
-        throw CloudError(CloudError::Kind::Unreachable, QString::fromUtf8(kTextoFalhaSalvar),
-                         QStringLiteral("no service client to save with"));
-    if (!rec)
-        throw CloudError(CloudError::Kind::BadAnswer, QString::fromUtf8(kTextoFalhaSalvar),
-                         QStringLiteral("the tile has no record to save"));
-    auto tarefa = rec->sync(*rio);
-    co_return co_await tarefa;
-}
-
-const TabelaIcones* catalogo(const std::shared_ptr<TBancoDados>& db)
+// The icon catalogue: the record's database, else the one the service's
+// selection shows.
+const TabelaIcones* catalogo(const TPanelItem* panel, const std::shared_ptr<TBancoDados>& db)
 {
     if (db)
         return &db->licones;
-    return g_icones;
+    if (TEdicaoProjeto* e = panel->edicao())
+        if (const auto atual = e->sel().current_bancodados)
+            return &atual->licones;
+    return nullptr;
+}
+
+// The tile's save: the record through the editing service.
+template <class T>
+TPanelItem::Salvamento salvarRegistro(std::shared_ptr<T> rec)
+{
+    return [rec](TEdicaoProjeto& e) { return e.salvarDoPainel(rec); };
 }
 
 std::shared_ptr<TBancoDados> bancoDe(const Tcentral* c) { return c ? c->bancodados_pai.lock() : nullptr; }
@@ -85,11 +79,6 @@ auto gravar(Panel* panel) -> decltype(panel->getData())
 }
 } // namespace
 
-void TGatewayContexto::setRio(TRio* rio) { g_rio = rio; }
-TRio* TGatewayContexto::rio() { return g_rio; }
-void TGatewayContexto::setIcones(const TabelaIcones* icones) { g_icones = icones; }
-const TabelaIcones* TGatewayContexto::icones() { return g_icones; }
-
 // --- centrals ---------------------------------------------------------------
 
 TCentralGatewayIconPanel::TCentralGatewayIconPanel(QWidget* AOwner) : TPanelIcon(AOwner)
@@ -106,13 +95,13 @@ void TCentralGatewayIconPanel::setData(std::shared_ptr<Tcentral> rec)
 {
     if (!preencher(this, rec))
         return;
-    mostrarIcone(this, catalogo(bancoDe(rec.get())), rec->icones_id);
+    mostrarIcone(this, catalogo(this, bancoDe(rec.get())), rec->icones_id);
 }
 
 void TCentralGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
     if (const auto rec = gravar(this))
-        iniciarSalvar([rec]() { return salvarRegistro(rec); });
+        iniciarSalvar(salvarRegistro(rec));
 }
 
 // --- devices ----------------------------------------------------------------
@@ -132,13 +121,13 @@ void TDispositivoGatewayIconPanel::setData(std::shared_ptr<Tdispositivos> rec)
     if (!preencher(this, rec))
         return;
     const auto central = rec->central_pai.lock();
-    mostrarIcone(this, catalogo(bancoDe(central.get())), rec->icones_id);
+    mostrarIcone(this, catalogo(this, bancoDe(central.get())), rec->icones_id);
 }
 
 void TDispositivoGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
     if (const auto rec = gravar(this))
-        iniciarSalvar([rec]() { return salvarRegistro(rec); });
+        iniciarSalvar(salvarRegistro(rec));
 }
 
 // --- IR blasters --------------------------------------------------------------
@@ -158,7 +147,7 @@ void TIAVsGatewayIconPanel::setData(std::shared_ptr<Tiavs> rec)
 void TIAVsGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
     if (const auto rec = gravar(this))
-        iniciarSalvar([rec]() { return salvarRegistro(rec); });
+        iniciarSalvar(salvarRegistro(rec));
 }
 
 // --- IR channels ----------------------------------------------------------------
@@ -179,13 +168,13 @@ void TIAVsCanaisGatewayIconPanel::setData(std::shared_ptr<Tiavscanais> rec)
         return;
     const auto iav = rec->iav_pai.lock();
     const auto central = iav ? iav->central_pai.lock() : nullptr;
-    mostrarIcone(this, catalogo(bancoDe(central.get())), rec->icones_id);
+    mostrarIcone(this, catalogo(this, bancoDe(central.get())), rec->icones_id);
 }
 
 void TIAVsCanaisGatewayIconPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
     if (const auto rec = gravar(this))
-        iniciarSalvar([rec]() { return salvarRegistro(rec); });
+        iniciarSalvar(salvarRegistro(rec));
 }
 
 // --- IR buttons ---------------------------------------------------------------
@@ -210,7 +199,7 @@ void TIAVsCanaisIRsGatewayIRPanel::gravarNoRegistro() { gravar<true>(this); }
 void TIAVsCanaisIRsGatewayIRPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
     if (const auto rec = gravar<true>(this))
-        iniciarSalvar([rec]() { return salvarRegistro(rec); });
+        iniciarSalvar(salvarRegistro(rec));
 }
 
 // --- curtains ---------------------------------------------------------------------
@@ -234,5 +223,5 @@ void TCortinaPanel::gravarNoRegistro() { gravar<true>(this); }
 void TCortinaPanel::toSave(QObject*, const std::shared_ptr<TIdObject>&)
 {
     if (const auto rec = gravar<true>(this))
-        iniciarSalvar([rec]() { return salvarRegistro(rec); });
+        iniciarSalvar(salvarRegistro(rec));
 }

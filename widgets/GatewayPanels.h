@@ -1,6 +1,6 @@
 // Record bindings of the tiles: each fills its tile from one record and, when
 // the tile asks to be saved, writes the name (and picture) back and saves the
-// record to the cloud service (only once the tile is created).
+// record through the tile's editing service (only once the tile is created).
 #pragma once
 
 #include <memory>
@@ -9,18 +9,6 @@
 #include "widgets/PanelCortina.h"
 #include "widgets/PanelIR.h"
 #include "widgets/PanelIcon.h"
-
-class TRio;
-
-// What the bindings reach: the service client for the saves and, when a
-// record's own parents do not lead to it, the icon catalogue.
-class TGatewayContexto {
-public:
-    static void setRio(TRio* rio);
-    static TRio* rio();
-    static void setIcones(const TabelaIcones* icones);
-    static const TabelaIcones* icones();
-};
 
 class TCentralGatewayIconPanel : public TPanelIcon {
     Q_OBJECT

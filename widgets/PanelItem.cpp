@@ -12,66 +12,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include <unordered_map>
 
-#include "cloud/CloudError.h"
-
+#include "project/EdicaoProjeto.h"
 #include "widgets/Image.h"
 #include "widgets/Imagens.h"
 
 Q_LOGGING_CATEGORY(lcSalvar, "orvik.widgets.salvar")
-
-namespace {
-struct Pendente {
-    std::weak_ptr<TIdObject> registro;
-    quint64 geracao = 0;
-};
-std::unordered_map<const TIdObject*, Pendente>& pendentes()
-{
-    static std::unordered_map<const TIdObject*, Pendente> mapa;
-    return mapa;
-}
-quint64 g_geracao = 0;
-
-// The entry of a live record (an address reused by a new record is not it).
-Pendente* entrada(const TIdObject* rec)
-{
-    auto& m = pendentes();
-    const auto it = m.find(rec);
-    if (it == m.end())
-        return nullptr;
-    if (it->second.registro.lock().get() != rec) {
-        m.erase(it);
-        return nullptr;
-    }
-    return &it->second;
-}
-} // namespace
-
-void TAlteracoesPendentes::marcar(const std::shared_ptr<TIdObject>& rec)
-{
-    if (!rec)
-        return;
-    auto& m = pendentes();
-    for (auto it = m.begin(); it != m.end();)
-        it = it->second.registro.expired() ? m.erase(it) : std::next(it);
-    m[rec.get()] = Pendente{rec, ++g_geracao};
-}
-
-bool TAlteracoesPendentes::pendente(const TIdObject* rec) { return rec && entrada(rec); }
-
-quint64 TAlteracoesPendentes::geracao(const TIdObject* rec)
-{
-    const Pendente* p = rec ? entrada(rec) : nullptr;
-    return p ? p->geracao : 0;
-}
-
-void TAlteracoesPendentes::limpar(const TIdObject* rec, quint64 geracao)
-{
-    const Pendente* p = rec ? entrada(rec) : nullptr;
-    if (p && p->geracao == geracao)
-        pendentes().erase(rec);
-}
 
 namespace {
 // Name box: while it does not have the focus, a name longer than the box is
@@ -122,12 +68,6 @@ QAccessibleInterface* tileFactory(const QString& key, QObject* object)
 }
 } // namespace
 
-TAvisosSalvar& TAvisosSalvar::instance()
-{
-    static TAvisosSalvar* avisos = new TAvisosSalvar;
-    return *avisos;
-}
-
 TPanelItem::TPanelItem(QWidget* parent) : TPanelTransparent(parent)
 {
     static const bool instalada = [] {
@@ -144,17 +84,22 @@ TPanelItem::~TPanelItem()
         EditNome->removeEventFilter(this);
 }
 
+void TPanelItem::setEdicao(TEdicaoProjeto* edicao) { FEdicao = edicao; }
+
+TEdicaoProjeto* TPanelItem::edicao() const { return FEdicao.data(); }
+
 void TPanelItem::setDataObject(std::shared_ptr<TIdObject> d)
 {
     FData = std::move(d);
-    if (TAlteracoesPendentes::pendente(FData.get()))
+    if (FEdicao && FEdicao->pendentes().pendente(FData.get()))
         marcarNaoSalvo();
 }
 
 void TPanelItem::anotarAlteracao()
 {
     gravarNoRegistro();
-    TAlteracoesPendentes::marcar(FData);
+    if (FEdicao)
+        FEdicao->pendentes().marcar(FData);
 }
 
 void TPanelItem::concluirCriacao()
@@ -328,10 +273,10 @@ bool TPanelItem::disparar(const TReflexiveNotifyEvent& e)
 
 void TPanelItem::marcarNaoSalvo() { FModificado = true; }
 
-void TPanelItem::iniciarSalvar(std::function<QCoro::Task<int>()> op)
+void TPanelItem::iniciarSalvar(Salvamento op)
 {
     FEstado->op = std::move(op);
-    FEstado->registro = FData;
+    FEstado->edicao = FEdicao;
     if (FEstado->saving) {
         FEstado->pending = true; // sent once the running save has ended
         return;
@@ -345,39 +290,22 @@ QCoro::Task<void> TPanelItem::executarSalvar(std::shared_ptr<EstadoSalvar> estad
     if (tile)
         emit tile->saveStarted();
     bool ok = false;
-    QString detalhe;
     do {
         estado->pending = false;
         const auto op = estado->op;
-        const auto registro = estado->registro.lock();
-        const quint64 geracao = TAlteracoesPendentes::geracao(registro.get());
-        int answer = 0;
-        detalhe.clear();
-        // A cloud error never escapes into the event loop; its detail goes to the log.
-        try {
-            auto tarefa = op();
-            answer = co_await tarefa;
-        } catch (const CloudError& e) {
-            detalhe = e.detalhe.isEmpty() ? e.mensagem : e.mensagem + QStringLiteral(" | ") + e.detalhe;
-        } catch (const std::exception& e) {
-            detalhe = QString::fromLocal8Bit(e.what());
-        } catch (...) {
-            detalhe = QStringLiteral("unknown exception");
+        QPointer<TEdicaoProjeto> edicao = estado->edicao;
+        if (!edicao || !op) {
+            qCWarning(lcSalvar).noquote() << "save failed: no service client to save with";
+            ok = false;
+            break;
         }
-        ok = answer != 0;
-        if (ok)
-            TAlteracoesPendentes::limpar(registro.get(), geracao);
-        else if (detalhe.isEmpty())
-            detalhe = QStringLiteral("the service answered 0");
+        auto tarefa = op(*edicao);
+        ok = co_await tarefa;
     } while (ok && estado->pending);
     estado->saving = false;
     estado->pending = false;
 
     const QString texto = QString::fromUtf8(kTextoFalhaSalvar);
-    if (!ok) {
-        qCWarning(lcSalvar).noquote() << "save failed:" << detalhe;
-        TAlteracoesPendentes::marcar(estado->registro.lock());
-    }
     if (tile) {
         if (!ok)
             tile->marcarNaoSalvo();
@@ -385,8 +313,8 @@ QCoro::Task<void> TPanelItem::executarSalvar(std::shared_ptr<EstadoSalvar> estad
         if (!ok && tile)
             emit tile->saveFailed(texto);
     }
-    if (!ok)
-        emit TAvisosSalvar::instance().saveFailed(texto);
+    if (!ok && estado->edicao)
+        estado->edicao->avisarFalhaAoSalvar(texto);
 }
 
 // ---------------------------------------------------------------------------

@@ -17,29 +17,8 @@
 #include "widgets/PanelTransparent.h"
 
 class QLineEdit;
+class TEdicaoProjeto;
 class TImage;
-
-// Every failed tile save is also announced here (also when the tile is gone
-// by then). Connect either this or the tile's own saveFailed, not both.
-class TAvisosSalvar : public QObject {
-    Q_OBJECT
-public:
-    static TAvisosSalvar& instance();
-signals:
-    void saveFailed(const QString& texto);
-};
-
-// Records whose changes no save has stored yet. A tile bound to one shows it
-// modified, so a rebuilt carousel keeps what its old tiles had not saved.
-class TAlteracoesPendentes {
-public:
-    static void marcar(const std::shared_ptr<TIdObject>& rec);
-    static bool pendente(const TIdObject* rec);
-    // Changes counter of the record (moves on at every marcar).
-    static quint64 geracao(const TIdObject* rec);
-    // Clears the mark unless the record changed again after geracao.
-    static void limpar(const TIdObject* rec, quint64 geracao);
-};
 
 // Tiles are destroyed with deleteLater (TVelAdvScrollBox::FreeComponent):
 // the event being handled may be one of the tile's own.
@@ -56,6 +35,14 @@ public:
     // Events. Each passes the tile and its Data.
     TReflexiveNotifyEvent excluirClick; // click on the delete image
     TReflexiveNotifyEvent OnSave;       // the tile asks to be saved
+
+    // The editing service the tile saves through and whose registry of
+    // unsaved records it reads; set before the record. Without one a save
+    // fails (logged, the tile stays modified).
+    void setEdicao(TEdicaoProjeto* edicao);
+    TEdicaoProjeto* edicao() const;
+    // One save of the bound record through the service; answers whether it was stored.
+    using Salvamento = std::function<QCoro::Task<bool>(TEdicaoProjeto&)>;
 
     // Bound record.
     std::shared_ptr<TIdObject> Data() const { return FData; }
@@ -136,11 +123,12 @@ protected:
     // Raises a tile event; answers false when the tile was destroyed by it.
     bool disparar(const TReflexiveNotifyEvent& e);
 
-    // Runs one cloud save. While one runs, further requests are held and sent
-    // once after it (never two at a time, none lost). A failure (answer 0 or
-    // an error) is logged with its detail, emits saveFailed, calls
-    // marcarNaoSalvo and leaves the record marked unsaved.
-    void iniciarSalvar(std::function<QCoro::Task<int>()> op);
+    // Runs one cloud save through the editing service. While one runs, further
+    // requests are held and sent once after it (never two at a time, none
+    // lost). A failure (answer 0 or an error) is logged with its detail,
+    // calls marcarNaoSalvo, emits saveFailed, leaves the record marked unsaved
+    // and is announced by the service.
+    void iniciarSalvar(Salvamento op);
 
     void nomeMudouAcessivel();
 
@@ -152,12 +140,13 @@ protected:
     QString FTextEdit;
     QString FImageName;
     QString FName;
+    QPointer<TEdicaoProjeto> FEdicao;
 
 private:
     // Save state shared with the running save, which outlives the tile.
     struct EstadoSalvar {
-        std::function<QCoro::Task<int>()> op;
-        std::weak_ptr<TIdObject> registro;
+        Salvamento op;
+        QPointer<TEdicaoProjeto> edicao;
         bool saving = false;
         bool pending = false;
     };

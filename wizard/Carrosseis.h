@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class TEdicaoProjeto;
 class TPanelIcon;
 
 namespace carrosseis {
@@ -37,9 +38,10 @@ void soltarLista(Lista& lista)
 }
 
 // The common rebuild: teardown, scroll reset, removal of the record being
-// deleted, one tile per record side by side.
+// deleted, one tile per record side by side, each given the editing service
+// it saves through.
 template <class Rec, class Painel, class Pai, class Lista, class Configura>
-void reconstruir(TPanelCarrossel* car, TSelecao& sel, const std::shared_ptr<Pai>& atual,
+void reconstruir(TPanelCarrossel* car, TSelecao& sel, TEdicaoProjeto& edicao, const std::shared_ptr<Pai>& atual,
                  const std::shared_ptr<Pai>& antigo, Lista lista, int top, Configura configura)
 {
     // Every tile of the carousel goes, also when no old parent was given
@@ -61,6 +63,7 @@ void reconstruir(TPanelCarrossel* car, TSelecao& sel, const std::shared_ptr<Pai>
             if (!rec)
                 continue;
             auto* p = new Painel(car->ScrollBoxCarrossel);
+            p->setEdicao(&edicao); // before the record: its unsaved mark shows
             p->setData(rec);
             p->move(x, top);
             x += p->width();

@@ -7,6 +7,7 @@
 
 #include "lan/Main_Form.h"
 #include "model/Temporizador.h"
+#include "project/EdicaoProjeto.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
 #include "widgets/OrdemTabulacao.h"
@@ -66,8 +67,10 @@ void TMainEstrutura::FormCreate()
     setWindowTitle(QStringLiteral("Orvik - Software de Configuração"));
     erros_ = std::make_unique<TRelatorErros>(*this);
     acoes_ = std::make_unique<TExecutorAcoes>(*this, contexto_.sessao, *erros_);
+    edicao_ = std::make_unique<TEdicaoProjeto>(contexto_.sessao, contexto_.relogio, this);
+    edicao_->setObjectName(QStringLiteral("EdicaoProjeto"));
     // Every tile's failed save is reported once, here, whatever page it is on.
-    connect(&TAvisosSalvar::instance(), &TAvisosSalvar::saveFailed, this,
+    connect(edicao_.get(), &TEdicaoProjeto::saveFailed, this,
             [this](const QString& texto) { erros_->reportarErro(texto); });
     setFont(construcao::fonteTahoma(11));
     QPalette pal = palette();
@@ -104,7 +107,6 @@ void TMainEstrutura::FormCreate()
     connect(TimerInicioLogin, &TTemporizador::timeout, this, [this] { navegacao_->irPara(PaginaLogin); });
     TimerInicioLogin->start();
 
-    TGatewayContexto::setRio(&sessao.rio());
     connect(&contexto_.link, &TMainOrvik::erroEnvio, this, [this](const QString& m) { erros_->reportarErro(m); });
     criarPaginas();
     // The design's page; the first tick shows the login.
@@ -150,7 +152,7 @@ void TMainEstrutura::criarTopo(QWidget* centro)
 void TMainEstrutura::criarPaginas()
 {
     // In page order: each page puts its frames on the page control.
-    const TServicosPagina s{contexto_, *navegacao_, *acoes_, *erros_};
+    const TServicosPagina s{contexto_, *navegacao_, *acoes_, *erros_, *edicao_};
     paginas_.push_back(std::make_unique<TPaginaLogin>(s, this));
     paginas_.push_back(std::make_unique<TPaginaCentrais>(s, this));
     paginas_.push_back(std::make_unique<TPaginaDispositivos>(s, this));

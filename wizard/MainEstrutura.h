@@ -1,7 +1,8 @@
 // The main window: the top band, the page control with the wizard's pages,
 // and the three services the pages share — the navigation (page graph and
 // toolbar buttons), the action runner (busy state, input blocking, wait box,
-// close guard) and the error report. Each page builds and owns its frame and
+// close guard) and the error report; it also owns the project editing
+// service its pages and tiles save through. Each page builds and owns its frame and
 // controls (Pagina*.h). The program's context (settings, clock, session,
 // link) is built in main and passed in.
 #pragma once
@@ -15,6 +16,7 @@
 
 #include <memory>
 
+class TEdicaoProjeto;
 class TExecutorAcoes;
 class TJanelaLog;
 class TPagina;
@@ -36,6 +38,7 @@ public:
     TNavegacao& navegacao() { return *navegacao_; }
     TExecutorAcoes& acoes() { return *acoes_; }
     TRelatorErros& erros() { return *erros_; }
+    TEdicaoProjeto& edicao() { return *edicao_; }
     template <class P>
     P& pagina() { return navegacao_->pagina<P>(); }
 
@@ -62,6 +65,7 @@ private:
 
     TContexto& contexto_;
     QTabWidget* PageControl1 = nullptr;
+    std::unique_ptr<TEdicaoProjeto> edicao_; // edits of the session's project
     std::unique_ptr<TRelatorErros> erros_;
     std::unique_ptr<TExecutorAcoes> acoes_;
     std::unique_ptr<TNavegacao> navegacao_;

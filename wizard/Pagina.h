@@ -27,6 +27,7 @@
 #include <memory>
 
 class TClock;
+class TEdicaoProjeto;
 class TMainOrvik;
 
 // What every page is built with.
@@ -35,6 +36,7 @@ struct TServicosPagina {
     TNavegacao& navegacao;
     TExecutorAcoes& acoes;
     TRelatorErros& erros;
+    TEdicaoProjeto& edicao; // the window's project editing service
 };
 
 class TPagina : public QObject {
@@ -82,6 +84,8 @@ protected:
     TNavegacao& nav() const { return servicos_.navegacao; }
     TExecutorAcoes& acoes() const { return servicos_.acoes; }
     TRelatorErros& erros() const { return servicos_.erros; }
+    // Every edit of the project saved on the service goes through here.
+    TEdicaoProjeto& edicao() const { return servicos_.edicao; }
     QWidget* janela() const;
 
     bool executar(const QString& nome, std::function<QCoro::Task<>()> acao) { return acoes().executar(nome, std::move(acao)); }
@@ -95,21 +99,6 @@ protected:
     TPanelCarrossel* carrossel(int pagina) const { return nav().carrossel(pagina); }
     QList<QWidget*> paineis(int pagina) const { return nav().paineis(pagina); }
     TImage* botao(const QString& nome) const { return nav().botao(nome); }
-
-    // Deferred deletion of one record on the service (the tiles' delete controls).
-    // Arguments by reference: the caller keeps them and awaits at once.
-    QCoro::Task<QString> sincronizarExclusao(const std::shared_ptr<TIdObject>& rec,
-                                             const std::function<QCoro::Task<int>()>& sync,
-                                             const std::function<void()>& remover);
-    template <class Rec, class Sync>
-    QCoro::Task<QString> excluir(std::shared_ptr<Rec> rec, Sync sync, std::function<void()> remover = {})
-    {
-        const std::shared_ptr<TIdObject> registro = rec;
-        const std::function<QCoro::Task<int>()> operacao = std::move(sync);
-        auto tarefa = sincronizarExclusao(registro, operacao, remover);
-        QString erro = co_await tarefa;
-        co_return erro;
-    }
 
     static const QString textoSalvando; // "Salvando no servidor. Aguarde."
 

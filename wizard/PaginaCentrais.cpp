@@ -7,6 +7,8 @@
 #include "dialogs/aboutboxfrm.h"
 #include "lan/Main_Form.h"
 #include "model/Temporizador.h"
+#include "project/EdicaoProjeto.h"
+#include "project/Gravacao.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
 #include "widgets/PanelCarrossel.h"
@@ -94,9 +96,8 @@ void TPaginaCentrais::aposLogin()
 void TPaginaCentrais::makeScrollBoxCentrais()
 {
     auto& s = sel();
-    TGatewayContexto::setIcones(s.current_bancodados ? &s.current_bancodados->licones : nullptr);
     carrosseis::reconstruir<Tcentral, TCentralGatewayIconPanel>(
-        carrossel(PaginaCentrais), s, s.current_bancodados, s.old_bancodados,
+        carrossel(PaginaCentrais), s, edicao(), s.current_bancodados, s.old_bancodados,
         [](TBancoDados& b) -> TabelaCentral& { return b.lcentrais; }, 57,
         [this](TCentralGatewayIconPanel* p, const std::shared_ptr<Tcentral>& c) {
             carrosseis::figuraDecoracao(p, QStringLiteral("central.png"));
@@ -120,16 +121,15 @@ QCoro::Task<> TPaginaCentrais::ApagaItemCentral(std::shared_ptr<Tcentral> c)
     if (!c)
         co_return;
     auto& s = sel();
-    s.ptodelete = c;
     s.old_bancodados = s.current_bancodados;
     mostrarEspera(textoSalvando);
     carrosseis::destruirPaineis(carrossel(PaginaCentrais));
     s.current_bancodados = c->bancodados_pai.lock();
-    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
-    const QString erro = co_await tarefa;
+    auto tarefa = edicao().apagarCentral(c);
+    const TResultado r = co_await tarefa;
     TimerCentralProcess->start();
     fecharEspera();
-    reportarErros({erro});
+    reportarErros({r.mensagem()});
 }
 
 void TPaginaCentrais::ScrollBoxCentraisItensOnClick(QObject*, std::shared_ptr<Tcentral> Data)
@@ -245,28 +245,20 @@ QCoro::Task<> TPaginaCentrais::add_New_Central(TRespostaCentral resposta)
         co_return;
     TExecutorAcoes::Ocupado ocupado(acoes());
     s.old_bancodados = banco;
-    TCasamentoCentral r = ::add_New_Central(banco, resposta);
+    TCasamentoCentral r = edicao().casarCentral(banco, resposta);
     if (!r.central)
         co_return;
     // The tiles go at once; the carousel comes back after the save.
     makeScrollBoxCentrais();
-    int resposta_servico = 0;
-    QString erro;
-    try {
-        auto tarefa = r.central->sync(rio());
-        resposta_servico = co_await tarefa;
-    } catch (const CloudError& e) {
-        erro = e.mensagem;
-        qWarning().noquote() << "add_New_Central:" << e.detalhe;
-    }
+    auto tarefa = edicao().salvar(r.central, QStringLiteral("a central ") + r.central->nome);
+    const TResultado salva = co_await tarefa;
     if (s.current_bancodados == banco)
         makeScrollBoxCentrais();
-    const bool salva = erro.isEmpty() && resposta_servico != 0;
-    emit centralCasada(r.central, r.nova, salva);
+    emit centralCasada(r.central, r.nova, salva.ok());
     if (!salva) {
         QString texto = kFalhaSalvarCentral.arg(r.central->nome);
-        if (!erro.isEmpty())
-            texto += QLatin1Char('\n') + erro;
+        if (!TGravacao::ehRecusa(salva.erro()) && !salva.erro().mensagem.isEmpty())
+            texto += QLatin1Char('\n') + salva.erro().mensagem;
         reportarErro(texto);
     }
 }

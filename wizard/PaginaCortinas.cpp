@@ -3,17 +3,14 @@
 #include "wizard/Carrosseis.h"
 
 #include "lan/Main_Form.h"
+#include "project/Alocacao.h"
+#include "project/EdicaoProjeto.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
-
-namespace {
-const QString kFalhaCortina = QStringLiteral(
-    "Não foi possível salvar no servidor a cortina %1. Clique no disquete da cortina para tentar de novo.");
-} // namespace
 
 TPaginaCortinas::TPaginaCortinas(const TServicosPagina& s, QObject* parent) : TPagina(s, parent)
 {
@@ -63,7 +60,7 @@ void TPaginaCortinas::makeScrollBoxCortinas()
 {
     auto& s = sel();
     carrosseis::reconstruir<Tcargas, TCortinaPanel>(
-        carrossel(PaginaCortinas), s, s.current_dispositivo, s.old_dispositivo,
+        carrossel(PaginaCortinas), s, edicao(), s.current_dispositivo, s.old_dispositivo,
         [](Tdispositivos& d) -> TabelaCargas& { return d.lcargas; }, 18,
         [this](TCortinaPanel* p, const std::shared_ptr<Tcargas>& c) {
             p->setImageListIcon(&sessao().imageListCortina);
@@ -83,15 +80,14 @@ QCoro::Task<> TPaginaCortinas::ApagaItemCortina(std::shared_ptr<Tcargas> c)
     if (!c)
         co_return;
     auto& s = sel();
-    s.ptodelete = c;
     s.old_dispositivo = s.current_dispositivo;
     mostrarEspera(textoSalvando);
     carrosseis::destruirPaineis(carrossel(PaginaCortinas));
-    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
-    const QString erro = co_await tarefa;
+    auto tarefa = edicao().apagarCortina(c);
+    const TResultado r = co_await tarefa;
     makeScrollBoxCortinas();
     fecharEspera();
-    reportarErros({erro});
+    reportarErros({r.mensagem()});
 }
 
 void TPaginaCortinas::AdicionarCortinaClick()
@@ -104,16 +100,7 @@ void TPaginaCortinas::AdicionarCortinaClick()
 
 int TPaginaCortinas::GetCortinaMACID() const
 {
-    const auto d = sel().current_dispositivo;
-    bool usado[16] = {};
-    if (d)
-        for (const auto& c : d->lcargas)
-            if (c && c->mac >= 1 && c->mac <= 15)
-                usado[c->mac] = true;
-    for (int a = 1; a <= 15; ++a)
-        if (!usado[a])
-            return a;
-    return 0;
+    return TAlocacao::enderecoCortina(sel().current_dispositivo.get());
 }
 
 QCoro::Task<> TPaginaCortinas::addNewCortina()
@@ -124,32 +111,15 @@ QCoro::Task<> TPaginaCortinas::addNewCortina()
         co_return;
     mostrarEspera(textoSalvando);
     s.old_dispositivo = d;
-    const int endereco = GetCortinaMACID();
-    auto c = std::make_shared<Tcargas>();
-    c->dispositivos_id = d->id;
-    c->icones_id = 10;
-    c->mac = endereco;
-    c->canal = 1;
-    c->tipo = 8;
-    c->nome = d->nome + QLatin1Char(' ') + QString::number(endereco);
-    c->dispositivo_pai = d;
-    d->lcargas.append(c);
-    int r = 0;
-    QString erro;
-    try {
-        auto tarefa = c->sync(rio());
-        r = co_await tarefa;
-    } catch (const CloudError& e) {
-        erro = e.mensagem;
-        qWarning().noquote() << "addNewCortina:" << e.detalhe;
-    }
+    auto tarefa = edicao().incluirCortina(d);
+    const TInclusao<Tcargas> nova = co_await tarefa;
     makeScrollBoxCortinas();
     fecharEspera();
-    if (r == 0) {
+    if (!nova.resultado) {
         // Kept with id 0 and its tile modified: the save image stores it.
-        if (auto* p = qobject_cast<TCortinaPanel*>(c->carousel_item.data()))
+        if (auto* p = qobject_cast<TCortinaPanel*>(nova.registro ? nova.registro->carousel_item.data() : nullptr))
             p->modificaIR();
-        reportarErro(erro.isEmpty() ? kFalhaCortina.arg(c->nome) : kFalhaCortina.arg(c->nome) + QLatin1Char('\n') + erro);
+        reportarErro(nova.resultado.mensagem());
     }
 }
 

@@ -9,8 +9,8 @@
 #include "lan/Main_Form.h"
 #include "model/Clock.h"
 #include "model/Temporizador.h"
+#include "project/EdicaoProjeto.h"
 #include "project/Gravacao.h"
-#include "project/RegistroDispositivo.h"
 #include "push/EnvioConfiguracao.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
@@ -109,7 +109,7 @@ void TPaginaDispositivos::makeScrollBoxDispositivos()
 {
     auto& s = sel();
     carrosseis::reconstruir<Tdispositivos, TDispositivoGatewayIconPanel>(
-        carrossel(PaginaDispositivos), s, s.current_central, s.old_central,
+        carrossel(PaginaDispositivos), s, edicao(), s.current_central, s.old_central,
         [](Tcentral& c) -> TabelaDispositivos& { return c.ldispositivos; }, 57,
         [this](TDispositivoGatewayIconPanel* p, const std::shared_ptr<Tdispositivos>& d) {
             const QString arq = carrosseis::arquivoIcone(sel(), d->icones_id);
@@ -133,43 +133,17 @@ QCoro::Task<> TPaginaDispositivos::ApagaItemDispositivo(std::shared_ptr<Tdisposi
     if (!d)
         co_return;
     auto& s = sel();
-    s.ptodelete = d;
     s.old_central = s.current_central;
     mostrarEspera(textoSalvando);
     carrosseis::destruirPaineis(carrossel(PaginaDispositivos));
     carrosseis::destruirPaineis(carrossel(PaginaIAVs));
     s.current_central = d->central_pai.lock();
-    // The device, its blaster and its keypads are independent records: their
-    // deletions go out together and are awaited in order.
-    std::vector<QCoro::Task<QString>> exclusoes;
-    exclusoes.push_back(excluir(d, [this, d] { return d->sync(rio()); }));
-    std::shared_ptr<Tiavs> blaster = d->iav_filho.lock();
-    if (!blaster && d->tipo == 4 && s.old_central) {
-        // A device loaded from the cloud is not linked to its blaster: it is the
-        // central's blaster of the same address, as when the device is opened.
-        const int i = s.old_central->liavs.getIndexByMac(d->mac);
-        if (i >= 0)
-            blaster = s.old_central->liavs.at(i);
-    }
-    if (auto v = blaster)
-        exclusoes.push_back(excluir(v, [this, v] { return v->sync(rio()); }, [v] {
-            if (auto c = v->central_pai.lock())
-                c->liavs.removeRecord(v.get());
-        }));
-    if (auto antiga = s.old_central) {
-        const auto keypads = antiga->lkeypads; // the syncs remove the deleted ones
-        for (const auto& k : keypads)
-            if (k && k->mac == d->mac)
-                exclusoes.push_back(excluir(k, [this, k] { return k->sync(rio()); },
-                                            [antiga, k] { antiga->lkeypads.removeRecord(k.get()); }));
-    }
-    QStringList erros;
-    for (auto& tarefa : exclusoes)
-        erros << co_await tarefa;
+    auto tarefa = edicao().apagarDispositivo(d, s.old_central);
+    const TResultado r = co_await tarefa;
     makeScrollBoxDispositivos();
     TimerDispositivoProcess->start();
     fecharEspera();
-    reportarErros(erros);
+    reportarErros({r.mensagem()});
 }
 
 void TPaginaDispositivos::acompanharEnvio()
@@ -366,8 +340,7 @@ QCoro::Task<TCadastroDispositivo> TPaginaDispositivos::criarRegistros(int tipo, 
     auto banco = sel().current_bancodados;
     if (!central || !banco)
         co_return res;
-    TRegistroModulo registro(rio());
-    auto tarefa = registro.cadastrar(*banco, central, tipo, versao, mac);
+    auto tarefa = edicao().registrar(*banco, central, tipo, versao, mac);
     const TDispositivoRegistrado r = co_await tarefa;
     res.iav = r.iav;
     res.dispositivo = r.dispositivo;

@@ -5,10 +5,11 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-#include "cloud/CloudError.h"
 #include "ir/ui/FluxoIR.h"
 #include "model/NomesPadrao.h"
 #include "model/Temporizador.h"
+#include "project/Alocacao.h"
+#include "project/EdicaoProjeto.h"
 #include "widgets/Image.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/PanelCarrossel.h"
@@ -16,8 +17,6 @@
 #include "widgets/formImageSelect.h"
 
 #include <QLabel>
-
-#include <array>
 
 #include <qcoro/qcorosignal.h>
 
@@ -38,22 +37,6 @@ signals:
     void zerou();
 };
 
-// The record's answer when saved; a service error counts as a failure.
-QCoro::Task<bool> salvarNovo(std::function<QCoro::Task<int>()> sync)
-{
-    int r = 0;
-    try {
-        auto t = sync();
-        r = co_await t;
-    } catch (const CloudError& e) {
-        qWarning().noquote() << "inclusão:" << e.mensagem << "|" << e.detalhe;
-        r = 0;
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "inclusão:" << e.what();
-        r = 0;
-    }
-    co_return r != 0;
-}
 } // namespace
 
 const QString TPaginaIAVs::TextoSalvandoBotoes = QStringLiteral("Salvando botões modificados no servidor. Aguarde.");
@@ -175,7 +158,7 @@ void TPaginaIAVs::makeScrollBoxIAVs()
 {
     auto& s = sel();
     carrosseis::reconstruir<Tiavs, TIAVsGatewayIconPanel>(
-        carrossel(PaginaIAVs), s, s.current_central, s.old_central,
+        carrossel(PaginaIAVs), s, edicao(), s.current_central, s.old_central,
         [](Tcentral& c) -> TabelaIAVs& { return c.liavs; }, 57,
         [this](TIAVsGatewayIconPanel* p, const std::shared_ptr<Tiavs>&) {
             carrosseis::figuraDecoracao(p, QStringLiteral("blaster.png"));
@@ -195,7 +178,7 @@ void TPaginaIAVs::makeScrollBoxIAVsCanais()
 {
     auto& s = sel();
     carrosseis::reconstruir<Tiavscanais, TIAVsCanaisGatewayIconPanel>(
-        carrossel(PaginaControles), s, s.current_iav, s.old_iav,
+        carrossel(PaginaControles), s, edicao(), s.current_iav, s.old_iav,
         [](Tiavs& v) -> TabelaIAVsCanais& { return v.liavscanais; }, 57,
         [this](TIAVsCanaisGatewayIconPanel* p, const std::shared_ptr<Tiavscanais>& c) {
             const QString arq = carrosseis::arquivoIcone(sel(), c->icones_id);
@@ -218,7 +201,7 @@ void TPaginaIAVs::makeScrollBoxIAVsCanaisIRs()
 {
     auto& s = sel();
     carrosseis::reconstruir<Tiavsirs, TIAVsCanaisIRsGatewayIRPanel>(
-        carrossel(PaginaIRs), s, s.current_canal, s.old_canal,
+        carrossel(PaginaIRs), s, edicao(), s.current_canal, s.old_canal,
         [](Tiavscanais& c) -> TabelaIAVsIRs& { return c.liavsirs; }, 18,
         [this](TIAVsCanaisIRsGatewayIRPanel* p, const std::shared_ptr<Tiavsirs>& ir) {
             p->setImageListIcon(&sessao().imageList);
@@ -241,24 +224,15 @@ QCoro::Task<> TPaginaIAVs::ApagaItemControle(std::shared_ptr<Tiavs> v)
     if (!v)
         co_return;
     auto& s = sel();
-    s.ptodelete = v;
     s.old_central = s.current_central;
     mostrarEspera(textoSalvando);
     carrosseis::destruirPaineis(carrossel(PaginaIAVs));
     s.current_central = v->central_pai.lock();
-    auto tarefa = excluir(v, [this, v] { return v->sync(rio()); });
-    const QString erro = co_await tarefa;
-    if (erro.isEmpty()) {
-        if (auto d = v->dispositivo_pai.lock())
-            d->iav_filho = nullptr;
-        if (s.current_central)
-            for (const auto& d : s.current_central->ldispositivos)
-                if (d && d->iav_filho.get() == v.get())
-                    d->iav_filho = nullptr;
-    }
+    auto tarefa = edicao().apagarIAV(v);
+    const TResultado r = co_await tarefa;
     TimerControleProcess->start();
     fecharEspera();
-    reportarErros({erro});
+    reportarErros({r.mensagem()});
 }
 
 QCoro::Task<> TPaginaIAVs::ApagaItemCanal(std::shared_ptr<Tiavscanais> c)
@@ -266,17 +240,16 @@ QCoro::Task<> TPaginaIAVs::ApagaItemCanal(std::shared_ptr<Tiavscanais> c)
     if (!c)
         co_return;
     auto& s = sel();
-    s.ptodelete = c;
     s.old_iav = s.current_iav;
     mostrarEspera(textoSalvando);
     carrosseis::destruirPaineis(carrossel(PaginaControles));
     s.current_iav = c->iav_pai.lock();
-    auto tarefa = excluir(c, [this, c] { return c->sync(rio()); });
-    const QString erro = co_await tarefa;
+    auto tarefa = edicao().apagarCanal(c);
+    const TResultado r = co_await tarefa;
     makeScrollBoxIAVsCanais();
     TimerCanaisProcess->start();
     fecharEspera();
-    reportarErros({erro});
+    reportarErros({r.mensagem()});
 }
 
 QCoro::Task<> TPaginaIAVs::ApagaItemIR(std::shared_ptr<Tiavsirs> ir)
@@ -284,16 +257,15 @@ QCoro::Task<> TPaginaIAVs::ApagaItemIR(std::shared_ptr<Tiavsirs> ir)
     if (!ir)
         co_return;
     auto& s = sel();
-    s.ptodelete = ir;
     s.old_canal = s.current_canal;
     mostrarEspera(textoSalvando);
     carrosseis::destruirPaineis(carrossel(PaginaIRs));
     s.current_canal = ir->iav_canal_pai.lock();
-    auto tarefa = excluir(ir, [this, ir] { return ir->sync(rio()); });
-    const QString erro = co_await tarefa;
+    auto tarefa = edicao().apagarIR(ir);
+    const TResultado r = co_await tarefa;
     makeScrollBoxIAVsCanaisIRs();
     fecharEspera();
-    reportarErros({erro});
+    reportarErros({r.mensagem()});
 }
 
 TPaginaIAVs::~TPaginaIAVs() = default;
@@ -361,26 +333,13 @@ QCoro::Task<> TPaginaIAVs::addNewCanal()
     s.old_iav = iav;
     mostrarEspera(textoSalvando);
     soltarPaineis(PaginaControles);
-
-    auto canal = std::make_shared<Tiavscanais>();
-    canal->id = 0;
-    canal->iavs_id = iav->id;
-    canal->icones_id = 9;
-    canal->nome = QStringLiteral("Canal de ") + iav->nome;
-    canal->numero = int(iav->liavscanais.size());
-    canal->quantidade = 0;
-    canal->iav_pai = iav;
-    iav->liavscanais.append(canal);
-    auto tarefa = salvarNovo([this, canal] { return canal->sync(rio()); });
-    const bool ok = co_await tarefa;
-    // Kept unsaved: opening the channel saves it again.
-    if (!ok)
-        TAlteracoesPendentes::marcar(canal);
-
+    // Not stored, the channel stays marked unsaved: opening it saves it again.
+    auto tarefa = edicao().incluirCanal(iav);
+    const TInclusao<Tiavscanais> novo = co_await tarefa;
     makeScrollBoxIAVsCanais();
     fecharEspera();
-    if (!ok)
-        mostrarMensagem(QString::fromUtf8(kTextoFalhaSalvar), QStringLiteral("Orvik"));
+    if (!novo.resultado)
+        mostrarMensagem(novo.resultado.mensagem(), QStringLiteral("Orvik"));
 }
 
 void TPaginaIAVs::AdicionarIRClick()
@@ -396,52 +355,33 @@ QCoro::Task<> TPaginaIAVs::addNewIR()
         co_return;
     mostrarEspera(textoSalvando);
     s.old_canal = canal;
-
-    auto ir = std::make_shared<Tiavsirs>();
-    ir->id = 0;
-    ir->iavs_canais_id = canal->id;
-    ir->icones_id = 1;
-    ir->nome = nomeNovoBotaoIR(*canal);
-    ir->codigo.clear();
-    ir->learning = 0;
-    ir->key = GetIRID();
-    ir->iav_canal_pai = canal;
-    canal->liavsirs.append(ir);
-    auto tarefa = salvarNovo([this, ir] { return ir->sync(rio()); });
-    const bool ok = co_await tarefa;
-    // Kept visibly unsaved (its save picture shown): the save picture and
-    // every way out of the page insert it again.
-    if (!ok)
-        TAlteracoesPendentes::marcar(ir);
-
+    // Not stored, the button stays visibly unsaved (its save picture shown):
+    // the save picture and every way out of the page insert it again.
+    auto tarefa = edicao().incluirIR(canal, blasterAtual());
+    const TInclusao<Tiavsirs> novo = co_await tarefa;
     makeScrollBoxIAVsCanaisIRs();
     fecharEspera();
-    if (!ok)
-        mostrarMensagem(QString::fromUtf8(kTextoFalhaSalvar), QStringLiteral("Orvik"));
+    if (!novo.resultado)
+        mostrarMensagem(novo.resultado.mensagem(), QStringLiteral("Orvik"));
 }
 
 int TPaginaIAVs::GetIRID(const Tiavs* iav)
 {
-    std::array<bool, KeyMaxima + 1> usada{};
-    if (iav)
-        for (const auto& canal : iav->liavscanais)
-            if (canal)
-                for (const auto& ir : canal->liavsirs)
-                    if (ir && ir->key >= 1 && ir->key <= KeyMaxima)
-                        usada[size_t(ir->key)] = true;
-    for (int k = 1; k <= KeyMaxima; ++k)
-        if (!usada[size_t(k)])
-            return k;
-    return KeyCheia;
+    return TAlocacao::teclaIR(iav);
 }
 
-int TPaginaIAVs::GetIRID() const
+std::shared_ptr<Tiavs> TPaginaIAVs::blasterAtual() const
 {
     const auto& s = sel();
     std::shared_ptr<Tiavs> iav = s.current_iav;
     if (!iav && s.current_canal)
         iav = s.current_canal->iav_pai.lock();
-    return GetIRID(iav.get());
+    return iav;
+}
+
+int TPaginaIAVs::GetIRID() const
+{
+    return GetIRID(blasterAtual().get());
 }
 
 // ---------------------------------------------------------------------------

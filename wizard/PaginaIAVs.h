@@ -6,6 +6,8 @@
 
 #include "wizard/Pagina.h"
 
+#include "project/Alocacao.h"
+
 #include <QPointer>
 
 class QLabel;
@@ -20,8 +22,8 @@ class TPaginaIAVs : public TPagina {
     Q_OBJECT
 public:
     // Keys a blaster stores codes under; a full blaster gives KeyCheia.
-    static constexpr int KeyMaxima = 48;
-    static constexpr int KeyCheia = 49;
+    static constexpr int KeyMaxima = TAlocacao::TeclaMaxima;
+    static constexpr int KeyCheia = TAlocacao::TeclaCheia;
 
     TPaginaIAVs(const TServicosPagina& s, QObject* parent);
     ~TPaginaIAVs() override;
@@ -62,6 +64,8 @@ public:
     // Lowest key 1-48 no button of the blaster uses, over all its channels; 49 when full.
     static int GetIRID(const Tiavs* iav);
     int GetIRID() const;
+    // The blaster whose keys a new button shares: the open one, else the channel's.
+    std::shared_ptr<Tiavs> blasterAtual() const;
 
     // IR button tile handlers.
     void aprenderCodigoIr(QObject* Sender, const std::shared_ptr<TIdObject>& Data);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "common/TestClock.h"
+#include "model/Selecao.h"
+#include "project/EdicaoProjeto.h"
 #include "widgets/GatewayPanels.h"
 #include "widgets/Image.h"
 
@@ -15,21 +18,18 @@ class Salvar : public ::testing::Test {
 protected:
     PastaDeImagens imagens;
     RioFalso rio;
+    TSelecao sel;
+    TestClock relogio;
+    TEdicaoProjeto edicao{rio, sel, relogio};
     std::shared_ptr<TBancoDados> db = std::make_shared<TBancoDados>();
     void SetUp() override
     {
-        TGatewayContexto::setRio(&rio);
         for (int i = 0; i < 3; ++i) {
             auto icone = std::make_shared<Ticone>();
             icone->id = 10 + i;
             icone->arquivo = QStringLiteral("ic%1.png").arg(i);
             db->licones.append(icone);
         }
-    }
-    void TearDown() override
-    {
-        TGatewayContexto::setRio(nullptr);
-        TGatewayContexto::setIcones(nullptr);
     }
     std::shared_ptr<Tcentral> central(const QString& nome, int iconeId)
     {
@@ -80,12 +80,16 @@ TEST_P(SetDataDosTiles, NomeEImagemDoCatalogo)
     canal->iav_pai = iav;
 
     TCentralGatewayIconPanel pc;
+    pc.setEdicao(&edicao);
     pc.setData(cen);
     TDispositivoGatewayIconPanel pd;
+    pd.setEdicao(&edicao);
     pd.setData(dev);
     TIAVsCanaisGatewayIconPanel pk;
+    pk.setEdicao(&edicao);
     pk.setData(canal);
     TIAVsGatewayIconPanel pi;
+    pi.setEdicao(&edicao);
     pi.setData(iav);
 
     EXPECT_EQ(pc.Text(), "Casa");
@@ -114,6 +118,7 @@ TEST_F(Salvar, AntesDeCreatedMudaORegistroSemEnviar)
 {
     auto cen = central(QStringLiteral("Casa"), 10);
     TCentralGatewayIconPanel t;
+    t.setEdicao(&edicao);
     t.setData(cen);
     t.setText(QStringLiteral("Casa nova"));
     t.ImageIcone->click(); // OnClick, then OnSave
@@ -126,6 +131,7 @@ TEST_F(Salvar, CreatedEnviaORegistro)
 {
     auto cen = central(QStringLiteral("Casa"), 10);
     TCentralGatewayIconPanel t;
+    t.setEdicao(&edicao);
     t.setData(cen);
     t.setCreated(true);
     QSignalSpy fim(&t, &TPanelItem::saveFinished);
@@ -152,12 +158,13 @@ TEST_P(FalhaAoSalvar, TileDeIRFicaModificadoEAvisa)
     ir->nome = QStringLiteral("Power");
     const TImageListIcon l = lista();
     TIAVsCanaisIRsGatewayIRPanel t;
+    t.setEdicao(&edicao);
     t.setData(ir);
     t.setImageListIcon(&l);
     t.setImageIndex(0);
     t.setCreated(true);
     QSignalSpy falhas(&t, &TPanelItem::saveFailed);
-    QSignalSpy globais(&TAvisosSalvar::instance(), &TAvisosSalvar::saveFailed);
+    QSignalSpy globais(&edicao, &TEdicaoProjeto::saveFailed);
     RioFalso::Resposta r = GetParam().resposta;
     r.espera = true;
     rio.respostas.push_back(r);
@@ -186,6 +193,7 @@ TEST_P(FalhaAoSalvar, TileSimplesSalvaDeNovoNaProximaSaida)
 {
     auto cen = central(QStringLiteral("Casa"), 10);
     TCentralGatewayIconPanel t;
+    t.setEdicao(&edicao);
     t.setData(cen);
     t.setCreated(true);
     QSignalSpy falhas(&t, &TPanelItem::saveFailed);
@@ -212,11 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, FalhaAoSalvar,
 
 TEST_F(Salvar, SemClienteFalhaComAviso)
 {
-    TGatewayContexto::setRio(nullptr);
     auto cortina = std::make_shared<Tcargas>();
     cortina->nome = QStringLiteral("Cortina");
     cortina->mac = 42;
-    TCortinaPanel t;
+    TCortinaPanel t; // given no service
     t.setData(cortina);
     EXPECT_EQ(t.Endereco(), 42);
     t.setCreated(true);
@@ -231,6 +238,7 @@ TEST_F(Salvar, UmSalvamentoPorVezESemPerderOUltimo)
 {
     auto cen = central(QStringLiteral("Casa"), 10);
     TCentralGatewayIconPanel t;
+    t.setEdicao(&edicao);
     t.setData(cen);
     t.setCreated(true);
     rio.respostas.push_back({1, false, true}); // the first one waits
@@ -255,10 +263,11 @@ TEST_F(Salvar, TileDestruidoDuranteOSalvamento)
 {
     auto cen = central(QStringLiteral("Casa"), 10);
     auto* t = new TCentralGatewayIconPanel;
+    t->setEdicao(&edicao);
     t->setData(cen);
     t->setCreated(true);
     rio.respostas.push_back({0, false, true});
-    QSignalSpy globais(&TAvisosSalvar::instance(), &TAvisosSalvar::saveFailed);
+    QSignalSpy globais(&edicao, &TEdicaoProjeto::saveFailed);
     t->ImageIcone->click();
     delete t; // the page rebuilt its carousel
     rio.release();
@@ -273,8 +282,10 @@ TEST_F(Salvar, IRGravaIconeDaPosicaoDaLista)
     carga->icones_id = 10;
     const TImageListIcon l = lista();
     TIAVsCanaisIRsGatewayIRPanel ti;
+    ti.setEdicao(&edicao);
     ti.setData(ir);
     TCortinaPanel tc;
+    tc.setEdicao(&edicao);
     tc.setData(carga);
     for (TPanelModificavel* t : std::initializer_list<TPanelModificavel*>{&ti, &tc}) {
         t->setImageListIcon(&l);
@@ -315,13 +326,13 @@ void guardarLog(QtMsgType, const QMessageLogContext&, const QString& m)
 TEST_P(DetalheDaFalha, VaiParaOLogEAMensagemFicaAMesma)
 {
     const CasoDetalhe& c = GetParam();
-    if (c.semCliente)
-        TGatewayContexto::setRio(nullptr);
     rio.respostas.push_back(c.resposta);
     auto ir = std::make_shared<Tiavsirs>();
     ir->id = 3;
     ir->nome = QStringLiteral("Power");
     TIAVsCanaisIRsGatewayIRPanel t;
+    if (!c.semCliente)
+        t.setEdicao(&edicao);
     t.setData(ir);
     t.setCreated(true);
     QSignalSpy falhas(&t, &TPanelItem::saveFailed);
@@ -366,6 +377,7 @@ TEST_P(TileReconstruido, ContinuaModificadoAteSalvar)
     const TImageListIcon l = lista();
     {
         TIAVsCanaisIRsGatewayIRPanel antigo;
+        antigo.setEdicao(&edicao);
         antigo.setData(ir);
         antigo.setImageListIcon(&l);
         antigo.setCreated(true);
@@ -383,6 +395,7 @@ TEST_P(TileReconstruido, ContinuaModificadoAteSalvar)
         }
     }
     TIAVsCanaisIRsGatewayIRPanel novo;
+    novo.setEdicao(&edicao);
     novo.setData(ir);
     novo.setImageListIcon(&l);
     novo.setImageIndex(l.getIndexById(ir->icones_id));
@@ -399,6 +412,7 @@ TEST_P(TileReconstruido, ContinuaModificadoAteSalvar)
     EXPECT_EQ(rio.operacoes.size(), GetParam().clicarSalvar ? 2 : 1);
 
     TIAVsCanaisIRsGatewayIRPanel depois;
+    depois.setEdicao(&edicao);
     depois.setData(ir);
     EXPECT_FALSE(depois.Modificado()) << "saved: a later tile is clean";
 }
@@ -416,6 +430,7 @@ TEST_F(Salvar, MudancaDuranteOSalvamentoContinuaPendente)
     ir->nome = QStringLiteral("Power");
     const TImageListIcon l = lista();
     auto antigo = std::make_unique<TIAVsCanaisIRsGatewayIRPanel>();
+    antigo->setEdicao(&edicao);
     antigo->setData(ir);
     antigo->setImageListIcon(&l);
     antigo->setCreated(true);
@@ -429,8 +444,39 @@ TEST_F(Salvar, MudancaDuranteOSalvamentoContinuaPendente)
     EXPECT_TRUE(fim.at(0).at(0).toBool());
     antigo.reset();
     TIAVsCanaisIRsGatewayIRPanel novo;
+    novo.setEdicao(&edicao);
     novo.setData(ir);
     EXPECT_TRUE(novo.Modificado());
+}
+
+// A tile reads the unsaved marks of the service it was given, not another's.
+TEST_F(Salvar, MarcasDoServicoDoTile)
+{
+    auto ir = std::make_shared<Tiavsirs>();
+    ir->id = 6;
+    edicao.pendentes().marcar(ir);
+    TSelecao outraSel;
+    TEdicaoProjeto outra(rio, outraSel, relogio);
+    TIAVsCanaisIRsGatewayIRPanel deste;
+    deste.setEdicao(&edicao);
+    deste.setData(ir);
+    TIAVsCanaisIRsGatewayIRPanel daOutra;
+    daOutra.setEdicao(&outra);
+    daOutra.setData(ir);
+    EXPECT_TRUE(deste.Modificado());
+    EXPECT_FALSE(daOutra.Modificado());
+
+    // Its failed save is announced by its own service only.
+    QSignalSpy avisos(&edicao, &TEdicaoProjeto::saveFailed);
+    QSignalSpy avisosOutra(&outra, &TEdicaoProjeto::saveFailed);
+    daOutra.setCreated(true);
+    rio.respostas.push_back({0, false, false});
+    QSignalSpy fim(&daOutra, &TPanelItem::saveFinished);
+    daOutra.modificaIR();
+    daOutra.Salva();
+    ASSERT_TRUE(ate([&] { return fim.count() == 1; }));
+    EXPECT_EQ(avisosOutra.count(), 1);
+    EXPECT_EQ(avisos.count(), 0);
 }
 
 } // namespace
