@@ -32,7 +32,7 @@ TfrmAbout::TfrmAbout(TClock& relogio, QWidget* parent) : TCaixaBase(parent, 309,
     for (int k = 0; k < 3; ++k)
         ImageList1->Add(TImagens::decoracao(QStringLiteral("espera_%1.png").arg(k)));
 
-    AnimateImage1 = new TAnimateImage(PanelControls);
+    AnimateImage1 = new TAnimateImage(relogio, PanelControls);
     AnimateImage1->setObjectName(QStringLiteral("AnimateImage1"));
     AnimateImage1->setGeometry(10, 32, 289, 185);
     AnimateImage1->SetTransparent(false);

@@ -50,7 +50,7 @@ void TImageList::Clear()
     emit OnChange();
 }
 
-TAnimateImage::TAnimateImage(QWidget* parent) : QWidget(parent)
+TAnimateImage::TAnimateImage(TClock& relogio, QWidget* parent) : QWidget(parent), relogio_(relogio)
 {
     resize(100, 100);
 }
@@ -227,7 +227,7 @@ void TAnimateImage::CheckTimer()
 void TAnimateImage::armTimer()
 {
     const quint64 gen = ++FTimerGeneration;
-    TClock::instance().frame(FInterval, this, [this, gen]() {
+    relogio_.frame(FInterval, this, [this, gen]() {
         if (gen != FTimerGeneration || !FTimerRunning)
             return;
         TimerExpired();

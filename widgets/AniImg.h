@@ -39,10 +39,13 @@ private:
     QList<QPixmap> FImages;
 };
 
+class TClock;
+
 class TAnimateImage : public QWidget {
     Q_OBJECT
 public:
-    explicit TAnimateImage(QWidget* parent = nullptr);
+    // Frames are paced by relogio (the program's clock).
+    explicit TAnimateImage(TClock& relogio, QWidget* parent = nullptr);
     ~TAnimateImage() override;
 
     bool Active() const { return FActive; }
@@ -102,6 +105,7 @@ protected:
     void leaveEvent(QEvent*) override;
 
 private:
+    TClock& relogio_;
     void ImageListChange();
     void CheckTimer();
     void CanAutoSize();

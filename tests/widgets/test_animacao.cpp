@@ -16,9 +16,8 @@ QPixmap quadro(int w, int h, QColor c)
 class Animacao : public ::testing::Test {
 protected:
     TestClock relogio{TestClock::Mode::Manual};
-    ScopedClock escopo{&relogio};
     TImageList lista{16, 16};
-    TAnimateImage anim;
+    TAnimateImage anim{relogio};
     std::vector<int> quadros;
 
     void encher(int n)
