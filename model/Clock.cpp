@@ -8,20 +8,6 @@
 #include <qcoro/qcorosignal.h>
 
 namespace {
-TClock* g_clock = nullptr;
-}
-
-TClock& TClock::instance()
-{
-    if (g_clock)
-        return *g_clock;
-    static RealClock* real = new RealClock();
-    return *real;
-}
-
-void TClock::setInstance(TClock* clock) { g_clock = clock; }
-
-namespace {
 // Resolves once the clock calls back.
 struct PauseAwaiter {
     TClock* clock;

@@ -24,11 +24,6 @@ public:
     // Asynchronous wait of ms milliseconds. With ctx, the waiter is never
     // resumed once ctx is gone (its owner went with it).
     QCoro::Task<> pause(int ms, QObject* ctx = nullptr);
-
-    // Process-wide clock, left for the callers that have no injected clock
-    // yet; new code takes a TClock& from its owner instead.
-    static TClock& instance();
-    static void setInstance(TClock* clock); // nullptr: back to the real clock
 };
 
 class RealClock : public TClock {

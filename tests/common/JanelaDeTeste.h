@@ -6,6 +6,7 @@
 
 #include "app/Ambiente.h"
 #include "app/Inicio.h"
+#include "common/TestClock.h"
 #include "model/Clock.h"
 #include "model/Configuracao.h"
 #include "wizard/MainEstrutura.h"
@@ -14,14 +15,14 @@ namespace testes {
 
 class RelogioInstalado : public TClock {
 public:
-    qint64 nowMs() const override { return TClock::instance().nowMs(); }
+    qint64 nowMs() const override { return testes::relogioInstalado().nowMs(); }
     void after(int ms, QObject* ctx, std::function<void()> fn) override
     {
-        TClock::instance().after(ms, ctx, std::move(fn));
+        testes::relogioInstalado().after(ms, ctx, std::move(fn));
     }
     void frame(int ms, QObject* ctx, std::function<void()> fn) override
     {
-        TClock::instance().frame(ms, ctx, std::move(fn));
+        testes::relogioInstalado().frame(ms, ctx, std::move(fn));
     }
 };
 

@@ -53,3 +53,19 @@ void TestClock::advance(qint64 ms)
     }
     now_ = target;
 }
+
+namespace testes {
+namespace {
+TClock* g_instalado = nullptr;
+}
+
+TClock& relogioInstalado()
+{
+    if (g_instalado)
+        return *g_instalado;
+    static RealClock* real = new RealClock();
+    return *real;
+}
+
+void instalarRelogio(TClock* relogio) { g_instalado = relogio; }
+} // namespace testes

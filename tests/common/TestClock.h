@@ -46,10 +46,16 @@ private:
     QList<Pending> pending_;
 };
 
-// Installs a clock process-wide for the lifetime of this object, for the
-// code that still reads TClock::instance().
+namespace testes {
+// The clock a test installed (a real clock when none is): the test windows'
+// clock forwards to it, so a test may swap clocks while a window lives.
+TClock& relogioInstalado();
+void instalarRelogio(TClock* relogio); // nullptr: back to the real clock
+} // namespace testes
+
+// Installs a clock for the lifetime of this object (see testes::relogioInstalado).
 class ScopedClock {
 public:
-    explicit ScopedClock(TClock* c) { TClock::setInstance(c); }
-    ~ScopedClock() { TClock::setInstance(nullptr); }
+    explicit ScopedClock(TClock* c) { testes::instalarRelogio(c); }
+    ~ScopedClock() { testes::instalarRelogio(nullptr); }
 };

@@ -163,7 +163,7 @@ protected:
     {
         ASSERT_TRUE(pronto) << erro.toStdString();
         relogio = std::make_unique<TRelogioEstrada>();
-        TClock::setInstance(relogio.get());
+        testes::instalarRelogio(relogio.get());
         auto& cfg = testes::configuracao();
         cfg.server = nuvem->base();
         cfg.discoveryAddress = QStringLiteral("127.255.255.255");
@@ -176,7 +176,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        TClock::setInstance(nullptr);
+        testes::instalarRelogio(nullptr);
         testes::configuracao().server = QUrl(QStringLiteral("http://127.0.0.1:9"));
     }
 

@@ -695,28 +695,3 @@ TEST(Envio, SaidaDeDepuracaoAntesDeCadaEnvio)
         "debug: quadro: 14 01 34 08 0C 00 ** ** ** ** ** ** ** ** ** (senha da interface de acesso MAC 2100, posição 0)")));
 }
 
-// Every wait of the push (the stages' pauses, the re-requests after a drop)
-// goes through the clock it was given: a process-wide clock that holds every
-// wait is never asked, and the push still ends.
-TEST(Envio, EsperasSoPeloRelogioDado)
-{
-    struct Caso {
-        const char* nome;
-        int quedaAposLinha; // -1: none
-        int reenvioMs;
-    };
-    const Caso casos[] = {{"push completo", -1, 0}, {"queda e novo pedido", 7, 5000}};
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        TestClock global(TestClock::Mode::Manual); // would hold the push forever
-        ScopedClock escopo(&global);
-        Bancada b;
-        b.envio.setReenvioSolicitacaoMs(caso.reenvioMs);
-        b.link.quedaAposLinha = caso.quedaAposLinha;
-        auto c = projetos::exemploCenas();
-        b.pushCompleto(c);
-        EXPECT_EQ(b.concluidos, 1);
-        EXPECT_TRUE(global.pauses().isEmpty()) << global.pauses().size();
-        EXPECT_GE(somaPausas(b.link.transcricao), TEnvioConfiguracao::pausasPrevistasMs(*projetos::exemploCenas()) + 1200);
-    }
-}
