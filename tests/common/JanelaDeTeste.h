@@ -15,14 +15,14 @@ namespace testes {
 
 class RelogioInstalado : public TClock {
 public:
-    qint64 nowMs() const override { return testes::relogioInstalado().nowMs(); }
+    qint64 nowMs() const override { return testes::relogioAtual().nowMs(); }
     void after(int ms, QObject* ctx, std::function<void()> fn) override
     {
-        testes::relogioInstalado().after(ms, ctx, std::move(fn));
+        testes::relogioAtual().after(ms, ctx, std::move(fn));
     }
     void frame(int ms, QObject* ctx, std::function<void()> fn) override
     {
-        testes::relogioInstalado().frame(ms, ctx, std::move(fn));
+        testes::relogioAtual().frame(ms, ctx, std::move(fn));
     }
 };
 

@@ -59,7 +59,7 @@ namespace {
 TClock* g_instalado = nullptr;
 }
 
-TClock& relogioInstalado()
+TClock& relogioAtual()
 {
     if (g_instalado)
         return *g_instalado;

@@ -49,11 +49,11 @@ private:
 namespace testes {
 // The clock a test installed (a real clock when none is): the test windows'
 // clock forwards to it, so a test may swap clocks while a window lives.
-TClock& relogioInstalado();
+TClock& relogioAtual();
 void instalarRelogio(TClock* relogio); // nullptr: back to the real clock
 } // namespace testes
 
-// Installs a clock for the lifetime of this object (see testes::relogioInstalado).
+// Installs a clock for the lifetime of this object (see testes::relogioAtual).
 class ScopedClock {
 public:
     explicit ScopedClock(TClock* c) { testes::instalarRelogio(c); }

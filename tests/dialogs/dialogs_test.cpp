@@ -36,7 +36,7 @@ QCoro::Task<> aguardar(QCoro::Task<int> t, Resultado* r)
 {
     const int v = co_await std::move(t);
     r->valor = v;
-    r->quando = testes::relogioInstalado().nowMs();
+    r->quando = testes::relogioAtual().nowMs();
 }
 
 // Lets the awaiting callers of a box that just closed resume.
