@@ -228,7 +228,9 @@ TEST_F(Ataques, BodiesOverTheLimitAreNeverBuffered)
         HttpTeste::ate([&] { return fluxo->s->bytesToWrite() < (1 << 20) || fluxo->fechado; }, 5000);
     }
     EXPECT_TRUE(HttpTeste::ate([&] { return fluxo->fechado; }, 10000)) << enviados;
-    EXPECT_LT(enviados, 200);
+    // The client sees the close only once the loopback buffers (several MiB)
+    // are drained, so what it sent runs past the 4 MiB the service reads.
+    EXPECT_LT(enviados, 320);
     EXPECT_LT(rssKb() - antes, 64 * 1024);
     // and the service goes on
     EXPECT_EQ(id(trocar(login("ana", "senha-ana"))), ana);
