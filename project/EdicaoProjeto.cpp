@@ -198,17 +198,11 @@ TCasamentoCentral TEdicaoProjeto::casarCentral(const std::shared_ptr<TBancoDados
 
 QCoro::Task<TResultado> TEdicaoProjeto::salvarComo(std::shared_ptr<TIdObject> rec, Sync sync, QString oque)
 {
-    int r = 0;
-    try {
-        auto tarefa = sync();
-        r = co_await tarefa;
-    } catch (const CloudError& e) {
-        qWarning().noquote() << "gravação:" << oque << e.detalhe;
-        co_return TResultado::falhou(e);
-    }
-    if (r == 0 || !rec)
+    auto tarefa = TGravacao::gravarUma(std::move(sync), oque);
+    TResultado feito = co_await tarefa;
+    if (feito && !rec)
         co_return TResultado::falhou(TGravacao::recusado(oque));
-    co_return TResultado::feito();
+    co_return feito;
 }
 
 QCoro::Task<bool> TEdicaoProjeto::salvarDoPainelComo(std::shared_ptr<TIdObject> rec, Sync sync)

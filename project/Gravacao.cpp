@@ -18,7 +18,7 @@ bool TGravacao::ehRecusa(const CloudError& e)
     return e.kind == CloudError::Kind::BadAnswer && e.detalhe == kRespondeuZero;
 }
 
-QCoro::Task<TResultado> TGravacao::inserir(std::shared_ptr<TIdObject> rec, Sync sync, QString oque)
+QCoro::Task<TResultado> TGravacao::gravarUma(Sync sync, QString oque)
 {
     int r = 0;
     try {
@@ -28,7 +28,19 @@ QCoro::Task<TResultado> TGravacao::inserir(std::shared_ptr<TIdObject> rec, Sync 
         qWarning().noquote() << "gravação:" << oque << e.detalhe;
         co_return TResultado::falhou(e);
     }
-    if (r == 0 || rec->id <= 0)
+    if (r == 0)
+        co_return TResultado::falhou(recusado(oque));
+    co_return TResultado::feito();
+}
+
+QCoro::Task<TResultado> TGravacao::inserir(std::shared_ptr<TIdObject> rec, Sync sync, QString oque)
+{
+    Sync envio = sync;
+    auto tarefa = gravarUma(std::move(envio), oque);
+    TResultado feito = co_await tarefa;
+    if (!feito)
+        co_return feito;
+    if (rec->id <= 0)
         co_return TResultado::falhou(recusado(oque));
     criados_.push_back({std::move(rec), std::move(sync), std::move(oque)});
     co_return TResultado::feito();

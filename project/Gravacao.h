@@ -23,6 +23,10 @@ public:
 
     TRio& rio() { return rio_; }
 
+    // One save on the service, nothing kept for undoing it: done, or failed
+    // with its CloudError (logged) or, when the service answers 0, a refusal.
+    static QCoro::Task<TResultado> gravarUma(Sync sync, QString oque);
+
     // Inserts a new record (id 0) with its own save; done when stored.
     // oque names the record in the error ("o dispositivo \"Dimmer\"").
     QCoro::Task<TResultado> inserir(std::shared_ptr<TIdObject> rec, Sync sync, QString oque);
